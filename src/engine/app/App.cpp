@@ -1,0 +1,77 @@
+#include "engine/app/App.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Statics.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Scenes.h"
+
+namespace Engine {
+
+// Made from top to bottom, so each may use those above it.
+struct App::Services {
+    const Machine machine;
+    const std::string version;
+
+    Log log{};
+    Time time{machine.clock};
+    Random random{machine.seed};
+    Scheduler scheduler{};
+    Statics statics{};
+    TypeRegistry types{};
+    Application application{version, machine.dataFolder};
+    Screen screen{machine.screenSize};
+    Assets assets{machine.assetFolders};
+
+    Scenes scenes{};
+};
+
+App::App(const Machine& machine, Game game)
+    : game(std::move(game)), services(new Services{machine, this->game.version}) {
+    TypeRegistry& types = services->types;
+    RegisterSceneTypes(types);
+    if (this->game.registerTypes) this->game.registerTypes(types);
+}
+
+App::~App() {
+    // Whatever the game has made goes while every service is still there.
+    services->scenes.UnloadAll();
+    services->scheduler.DropAll();
+    services->statics.Clear();
+    services->assets.Clear();
+}
+
+void App::Start() {
+    Scene& firstScene = Scenes::Create(game.firstScene);
+    if (game.beforeFirstScene) Guarded(game.beforeFirstScene);
+    if (!game.firstScene.empty()) Guarded([&] { services->scenes.Fill(firstScene); });
+}
+
+void App::RunFrame() {
+    Services& s = *services;
+    s.time.BeginFrame();
+    s.scheduler.RunPosted();
+    s.scenes.StartNewComponents();
+
+    while (s.time.TakeFixedStep()) {
+        s.scenes.FixedUpdate();
+    }
+
+    s.scenes.Update();
+    s.scheduler.StepTasks();
+
+    s.scenes.LateUpdate();
+
+    s.scenes.EndFrame();
+}
+
+void App::Quit() {
+    services->scenes.NotifyQuit();
+    services->scheduler.RunPosted();
+}
+
+} // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "engine/base/Math.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace Engine {
+
+// Everything that an App takes from outside. With the same machine and a repeatable clock, a run repeats exactly.
+struct Machine {
+    Clock& clock;
+    uint64_t seed = 0;
+    std::filesystem::path dataFolder;
+    std::vector<std::filesystem::path> assetFolders;
+    Vector2Int screenSize;
+};
+
+} // namespace Engine

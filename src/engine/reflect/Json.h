@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// A parsed JSON value. Objects keep their members in file order, and whole numbers stay exact.
+class Json {
+public:
+    struct Member;
+    using Array = std::vector<Json>;
+    using Object = std::vector<Member>;
+
+    // Comments are allowed. Throws, with line and column, on anything else that is not JSON.
+    static Json Parse(std::string_view text);
+
+    bool IsNull() const { return value.index() == 0; }
+    bool IsNumber() const { return If<int64_t>() || If<double>(); }
+
+    // The value if it is of that kind, else null.
+    template <class Kind>
+    const Kind* If() const {
+        return std::get_if<Kind>(&value);
+    }
+
+    // Null when this is no object or lacks the member.
+    const Json* Find(std::string_view name) const;
+
+    std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> value;
+};
+
+struct Json::Member {
+    std::string name;
+    Json value;
+};
+
+} // namespace Engine

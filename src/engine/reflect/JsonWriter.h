@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Writes compact JSON straight into a string, and sets the commas itself.
+class JsonWriter {
+public:
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
+    void Name(std::string_view name);
+
+    void Null();
+    void Bool(bool value);
+    void Integer(int64_t value);
+    // The shortest text that reads back as the same value; 0 for what JSON has no number for.
+    void Number(float value);
+    void String(std::string_view value);
+
+    std::string Take() { return std::move(text); }
+
+private:
+    void Append(std::string_view token);
+    void Open(char bracket);
+    void Close(char bracket);
+
+    std::string text;
+    bool needsComma = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Error.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Type.h"
+
+namespace Engine {
+
+// Keeps the place while a JSON document is read into objects, so that an error names the file and the member.
+class Reader {
+public:
+    enum class Mode {
+        Content, // strict: whatever is unknown or dangling is an error
+        Save,    // unknown members are passed over; unknown types and references read as empty
+    };
+
+    // Reading is inside that member or element for as long as this lives.
+    class [[nodiscard]] Inside {
+    public:
+        Inside(Reader& reader, std::variant<std::string_view, size_t> step) : reader(reader) {
+            reader.path.push_back(step);
+        }
+        Inside(const Inside&) = delete;
+        ~Inside() { reader.path.pop_back(); }
+
+    private:
+        Reader& reader;
+    };
+
+    Reader(std::string file, Mode mode) : file(std::move(file)), mode(mode) {}
+    virtual ~Reader() = default;
+
+    bool IsStrict() const { return mode == Mode::Content; }
+
+    // Throws "file: path.to[2].member: message".
+    template <class... Args>
+    [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) const {
+        FailHere(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    // Each throws when the value is of another kind.
+    bool Bool(const Json& json) const;
+    int64_t Integer(const Json& json) const;
+    float Number(const Json& json) const;
+    const std::string& String(const Json& json) const;
+    const Json::Array& Array(const Json& json) const;
+    const Json::Object& Object(const Json& json) const;
+
+    // The concrete class of that short or full name, which must derive from `base`. Null on a miss in a save.
+    const Type* ConcreteType(std::string_view name, TypeId base) const;
+
+    // What only content can name. These throw unless a subclass knows better.
+    virtual Instance FindInScene(const std::string& objectPath, TypeId type);
+    virtual Color FindColor(std::string_view name);
+
+protected:
+    std::string file;
+    std::vector<std::variant<std::string_view, size_t>> path;
+
+private:
+    [[noreturn]] void FailHere(const std::string& message) const;
+
+    Mode mode;
+};
+
+} // namespace Engine

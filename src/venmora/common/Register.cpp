@@ -1,0 +1,11 @@
+#include "venmora/common/Register.h"
+
+#include "engine/scene/Register.h"
+
+namespace Venmora {
+
+void RegisterCommonTypes(TypeRegistry& types) {
+    types.Add<>();
+}
+
+} // namespace Venmora

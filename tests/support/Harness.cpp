@@ -1,0 +1,105 @@
+#include "support/Harness.h"
+
+#include "engine/base/Scheduler.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MakeTemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "borvale-test-XXXXXX";
+    if (!mkdtemp(name.data())) Fail("Cannot make {}", name);
+    return name;
+}
+
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+} // namespace
+
+Harness::Harness(Options given) : clock(given.step), options(std::move(given)), folder(MakeTemporaryFolder()) {
+    fs::create_directory(DataFolder());
+    fs::create_directory(folder / "assets");
+    for (const auto& [name, text] : options.files) {
+        const fs::path path = folder / "assets" / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    if (options.start) Start();
+}
+
+Harness::~Harness() {
+    if (app) Quit();
+    for (const LogEntry& error : untakenErrors) ADD_FAILURE() << error.message << '\n' << error.trace.ToString();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+void Harness::Start() {
+    const Machine machine{
+        .clock = clock,
+        .seed = options.seed,
+        .dataFolder = DataFolder(),
+        .assetFolders = {folder / "assets", ProgramFolder() / "fixtures", ProgramFolder() / "assets"},
+        .screenSize = options.screenSize,
+    };
+    app = std::make_unique<App>(machine, options.game);
+    Log::OnLogged().Subscribe([this](const LogEntry& entry) {
+        entries.push_back(entry);
+        if (entry.level >= LogLevel::Error) untakenErrors.push_back(entry);
+    });
+    app->Start();
+}
+
+void Harness::Quit() {
+    app->Quit();
+    app.reset();
+}
+
+void Harness::Kill() {
+    app.reset();
+}
+
+void Harness::Restart() {
+    Quit();
+    Start();
+}
+
+void Harness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) app->RunFrame();
+}
+
+void Harness::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / clock.step)));
+}
+
+bool Harness::StepUntil(const std::function<bool()>& condition, double seconds) {
+    for (long framesLeft = std::lround(seconds / clock.step); !condition(); Step())
+        if (framesLeft-- <= 0) return false;
+    return true;
+}
+
+void Harness::Run(const TaskHandle& task, double seconds) {
+    Scheduler::Start(this, task);
+    EXPECT_TRUE(StepUntil([&] { return !task.IsPending(); }, seconds)) << "The task did not end";
+}
+
+std::vector<std::string> Harness::TakeErrors() {
+    std::vector<std::string> messages;
+    for (LogEntry& error : std::exchange(untakenErrors, {})) messages.push_back(std::move(error.message));
+    return messages;
+}
+
+std::vector<std::string> Harness::Logged(LogLevel level) const {
+    std::vector<std::string> messages;
+    for (const LogEntry& entry : entries)
+        if (entry.level == level) messages.push_back(entry.message);
+    return messages;
+}
+
+} // namespace Engine
