@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace Engine {
+
+enum class ObstacleAvoidance {
+    None, // walks through other agents, and they through it
+    LowQuality,
+};
+
+// Walks its object to a destination over the navigation mesh while it is enabled. Game code may still move and turn the
+// transform: the agent goes on from there. Where there is no mesh nearby it stands still until there is.
+class NavMeshAgent : public Component {
+public:
+    // Finds the path at once. A goal that cannot be reached is approached as far as possible. Disabling forgets it.
+    void SetDestination(const Vector3& point);
+    // Its own position when it has none.
+    Vector3 Destination() const;
+    // Along the path, to the path's end; 0 without one.
+    float RemainingDistance() const;
+    Vector3 Velocity() const;
+
+    // Puts it at that point, or on the mesh beside it, at rest and without a destination. Works while disabled too.
+    void Warp(const Vector3& point);
+    bool IsOnNavMesh() const { return slot.has_value(); }
+
+    float speed = 3.5f;
+    float acceleration = 40;
+    float angularSpeed = 720; // degrees a second; 0 leaves the rotation alone
+    float stoppingDistance = 0;
+    float radius = 0.5f; // what it keeps clear of other agents; the surface says how far it keeps from walls
+    ObstacleAvoidance obstacleAvoidance = ObstacleAvoidance::LowQuality;
+
+    REFLECT(NavMeshAgent, Component, speed, acceleration, angularSpeed, stoppingDistance, radius, obstacleAvoidance)
+
+private:
+    std::optional<int> slot; // in the crowd
+};
+
+} // namespace Engine
