@@ -43,6 +43,7 @@ Harness::~Harness() {
 void Harness::Start() {
     const Machine machine{
         .clock = clock,
+        .device = device,
         .seed = options.seed,
         .dataFolder = DataFolder(),
         .assetFolders = {folder / "assets", ProgramFolder() / "fixtures", ProgramFolder() / "assets"},
@@ -87,6 +88,21 @@ bool Harness::StepUntil(const std::function<bool()>& condition, double seconds) 
 void Harness::Run(const TaskHandle& task, double seconds) {
     Scheduler::Start(this, task);
     EXPECT_TRUE(StepUntil([&] { return !task.IsPending(); }, seconds)) << "The task did not end";
+}
+
+void Harness::Tap(Vector2 point, int finger) {
+    Drag(point, point, 0, finger);
+}
+
+void Harness::Drag(Vector2 from, Vector2 to, int frames, int finger) {
+    device.Down(from, finger);
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        device.Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)), finger);
+        Step();
+    }
+    device.Up(finger);
+    Step();
 }
 
 std::vector<std::string> Harness::TakeErrors() {

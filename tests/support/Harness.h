@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Task.h"
 #include "engine/base/Tracked.h"
+#include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,6 +44,11 @@ public:
     // Starts the task and steps until it is over; fails the test when that takes longer.
     void Run(const TaskHandle& task, double seconds = 10);
 
+    // Presses for one frame and steps through the release.
+    void Tap(Vector2 point, int finger = 0);
+    // Presses, moves evenly over that many frames and steps through the release.
+    void Drag(Vector2 from, Vector2 to, int frames = 10, int finger = 0);
+
     // The errors and exceptions logged since the last call, which thereby count as expected.
     std::vector<std::string> TakeErrors();
     // Every entry of that level so far.
@@ -51,6 +57,7 @@ public:
     std::filesystem::path DataFolder() const { return folder / "data"; }
 
     FixedStepClock clock;
+    TestDevice device;
 
 private:
     Options options;

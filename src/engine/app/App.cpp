@@ -6,7 +6,11 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 
@@ -23,7 +27,11 @@ struct App::Services {
     Scheduler scheduler{};
     Statics statics{};
     TypeRegistry types{};
-    Application application{version, machine.dataFolder};
+    Application application{version, machine.dataFolder, machine.device};
+    Preferences preferences{machine.dataFolder};
+    Input input{machine.device};
+    Clipboard clipboard{machine.device};
+    Vibrator vibrator{machine.device};
     Screen screen{machine.screenSize};
     Assets assets{machine.assetFolders};
 
@@ -32,6 +40,8 @@ struct App::Services {
 
 App::App(const Machine& machine, Game game)
     : game(std::move(game)), services(new Services{machine, this->game.version}) {
+    services->input.onFocusChanged.Subscribe([this](bool hasFocus) { services->scenes.NotifyFocus(hasFocus); });
+
     TypeRegistry& types = services->types;
     RegisterSceneTypes(types);
     if (this->game.registerTypes) this->game.registerTypes(types);
@@ -54,6 +64,7 @@ void App::Start() {
 void App::RunFrame() {
     Services& s = *services;
     s.time.BeginFrame();
+    s.input.BeginFrame();
     s.scheduler.RunPosted();
     s.scenes.StartNewComponents();
 
@@ -72,6 +83,7 @@ void App::RunFrame() {
 void App::Quit() {
     services->scenes.NotifyQuit();
     services->scheduler.RunPosted();
+    Preferences::Flush();
 }
 
 } // namespace Engine

@@ -8,9 +8,12 @@
 
 namespace Engine {
 
+class Device;
+
 // Everything that an App takes from outside. With the same machine and a repeatable clock, a run repeats exactly.
 struct Machine {
     Clock& clock;
+    Device& device;
     uint64_t seed = 0;
     std::filesystem::path dataFolder;
     std::vector<std::filesystem::path> assetFolders;

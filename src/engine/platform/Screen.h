@@ -11,11 +11,19 @@ public:
     explicit Screen(Vector2Int size) : size(size) {}
 
     static Vector2Int Size() { return Current().size; }
+    // Where the picture starts in the window, from the bottom left. The window has bars where it is not zero.
+    static Vector2Int Origin() { return Current().origin; }
+    // The part that no notch or system bar covers, which in a window is all of it.
+    static Rect SafeArea() { return {{}, Size()}; }
 
-    void Resize(Vector2Int newSize) { size = glm::max(newSize, 1); }
+    void Resize(Vector2Int newSize, Vector2Int newOrigin = {}) {
+        size = glm::max(newSize, 1);
+        origin = newOrigin;
+    }
 
 private:
     Vector2Int size;
+    Vector2Int origin;
 };
 
 } // namespace Engine
