@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Service.h"
+#include "engine/render/DrawCall.h"
+#include "engine/render/Image.h"
+#include "engine/render/RendererSet.h"
+#include "engine/scene/Asset.h"
+
+namespace Engine {
+
+class Camera;
+class GraphicsDevice;
+class Light;
+class RenderTexture;
+
+// Draws the frame, and passes between textures. Without a device every call is allowed and draws nothing.
+class Graphics : public Service<Graphics> {
+public:
+    explicit Graphics(GraphicsDevice* device) : device(device) {}
+
+    // Null when nothing is drawn. No game rule may depend on it.
+    static GraphicsDevice* Device() { return Current().device; }
+
+    // Stretches the source over the target.
+    static void Blit(const Texture& source, RenderTexture& target);
+    // Runs the material's shader for every texel of the target, or for those that the rectangle of texels touches. A
+    // source takes the place of the material's main texture. Throws when source and target are the same.
+    static void Blit(const Texture* source, RenderTexture& target, const Material& material,
+                     const std::optional<Rect>& scissor = {});
+    // Copies the texels that the rectangle touches to the same place in the target.
+    static void CopyRect(const Texture& source, RenderTexture& target, const Rect& texels);
+
+    // Raised when a frame is really drawn, after the cameras. Handlers add calls in screen pixels, which are drawn in
+    // that order and without a depth test.
+    static Event<DrawList&>& OnDrawOverlay() { return Current().onDrawOverlay; }
+
+    // Draws the screen now and gives its pixels. Throws without a device.
+    static Image Capture();
+
+    // The cameras that have a target texture, and the screen if the device is to show it.
+    void DrawFrame();
+
+private:
+    friend class Camera;
+    friend class Light;
+    friend class Renderer;
+    friend class RenderTexture;
+
+    std::vector<Camera*> CamerasByDepth() const;
+    void DrawScreen();
+    void DrawCamera(const Camera& camera, RenderTexture& target);
+
+    GraphicsDevice* device;
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    RendererSet renderers;
+    Event<DrawList&> onDrawOverlay;
+    Asset<RenderTexture> screen;
+    std::vector<Asset<RenderTexture>> temporaries;
+};
+
+} // namespace Engine
