@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+
+namespace Engine {
+
+class Text;
+
+// One line that the player types. A click starts the typing; Enter or a press elsewhere ends it.
+class InputField final : public Selectable {
+public:
+    enum class Content { Any, Integer, Password };
+
+    const std::string& GetText() const { return text; }
+    // A change raises onValueChanged, as typing does.
+    void SetText(std::string value);
+    bool IsFocused() const { return isFocused; }
+
+    void OnPointerClick(const Pointer& pointer) override;
+
+    Ref<Text> label;
+    Ref<GameObject> placeholder; // optional: active while it is empty and idle
+    Content content = Content::Any;
+
+    Event<const std::string&> onValueChanged;
+
+    REFLECT(InputField, Selectable, text, label, placeholder, content)
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void SetFocused(bool value);
+    void Type(std::string& line, char character) const;
+    void ShowText();
+
+    std::string text;
+    bool isFocused = false;
+};
+
+} // namespace Engine
