@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/platform/Folders.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -14,10 +15,6 @@ fs::path MakeTemporaryFolder() {
     std::string name = fs::temp_directory_path() / "borvale-test-XXXXXX";
     if (!mkdtemp(name.data())) Fail("Cannot make {}", name);
     return name;
-}
-
-fs::path ProgramFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
 } // namespace

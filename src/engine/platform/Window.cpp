@@ -108,11 +108,9 @@ void Window::Swap() {
     SDL_GL_SwapWindow(native->window.get());
 }
 
-void Window::WaitForEvents() {
-    // A signal does not always wake SDL, so it is asked again now and then.
-    constexpr int Milliseconds = 250;
-    while (SDL_WaitEventTimeout(nullptr, Milliseconds) == 0) {
-    }
+void Window::SleepWhileMinimized() {
+    constexpr int MillisecondsBetweenLooks = 100;
+    while (IsMinimized() && !IsClosed() && !SDL_QuitRequested()) SDL_Delay(MillisecondsBetweenLooks);
 }
 
 std::vector<InputEvent> Window::TakeEvents() {

@@ -30,8 +30,8 @@ public:
     bool IsClosed() const;
     // Shows what has been drawn.
     void Swap();
-    // Sleeps until there is something for TakeEvents.
-    void WaitForEvents();
+    // Returns once the window is restored or closed.
+    void SleepWhileMinimized();
 
     std::vector<InputEvent> TakeEvents() override;
     void SetTyping(bool isTyping) override;

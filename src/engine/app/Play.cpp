@@ -1,0 +1,40 @@
+#include "engine/app/Play.h"
+
+#include "engine/app/App.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Window.h"
+
+#include <random>
+
+namespace Engine {
+
+void Play(const Game& game, const std::string& title, const std::string& dataFolderName) {
+    const std::filesystem::path assetFolder = ProgramFolder() / "assets";
+    if (!std::filesystem::is_directory(assetFolder)) Fail("There are no assets at {}", assetFolder.string());
+
+    Window window({.title = title});
+    SystemClock clock;
+    const Machine machine{
+        .clock = clock,
+        .device = window,
+        .seed = std::random_device()(),
+        .dataFolder = MakeDataFolder(dataFolderName),
+        .assetFolders = {assetFolder},
+        .screenSize = Window::FitPicture(window.Size()).size,
+    };
+    App app(machine, game);
+    Log::OnLogged().Subscribe(Log::Print);
+    app.Start();
+
+    while (!window.IsClosed()) {
+        Guarded([&] { app.RunFrame(); });
+        if (window.IsMinimized())
+            window.SleepWhileMinimized();
+        else
+            window.Swap();
+    }
+    app.Quit();
+}
+
+} // namespace Engine
