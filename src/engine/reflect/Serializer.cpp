@@ -51,8 +51,7 @@ void Detail::WriteComponents(std::span<const float> components, JsonWriter& writ
     writer.EndObject();
 }
 
-int64_t Detail::ReadEnum(std::span<const std::string_view> names, const Json& json, Reader& reader) {
-    if (json.IsNumber()) return reader.Integer(json);
+size_t Detail::ReadEnumeratorIndex(std::span<const std::string_view> names, const Json& json, Reader& reader) {
     const std::string& name = reader.String(json);
     const auto found = std::find_if(names.begin(), names.end(), [&](auto each) { return each.ends_with("::" + name); });
     if (found == names.end()) reader.Fail("\"{}\" is not one of the choices", name);

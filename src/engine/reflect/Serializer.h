@@ -57,7 +57,7 @@ namespace Detail {
 
 void ReadComponents(std::span<float> components, const Json& json, Reader& reader);
 void WriteComponents(std::span<const float> components, JsonWriter& writer);
-int64_t ReadEnum(std::span<const std::string_view> names, const Json& json, Reader& reader);
+size_t ReadEnumeratorIndex(std::span<const std::string_view> names, const Json& json, Reader& reader);
 
 // The class that a tagged object names, and where its fields are. No type for null, or for an unknown one in a save.
 struct Tagged {
@@ -71,6 +71,17 @@ void WriteTagged(Instance instance, JsonWriter& writer);
 template <auto Value>
 constexpr std::string_view EnumeratorName() {
     return TemplateArgument(__PRETTY_FUNCTION__);
+}
+
+template <class T>
+constexpr auto NamedEnumerators() {
+    if constexpr (requires { Enumerators(T()); }) {
+        return Enumerators(T());
+    } else {
+        std::array<T, 16> values{};
+        for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<T>(i);
+        return values;
+    }
 }
 
 } // namespace Detail
@@ -103,15 +114,18 @@ struct Serializer<std::string> : PlainSerializer<std::string> {
     static void Write(const std::string& value, JsonWriter& writer) { writer.String(value); }
 };
 
-// Enumerators from 0 to 15 are known by name.
+// Enumerators from 0 to 15 are known by name. An enum with others lists them all in a function Enumerators(T) beside
+// it.
 template <class T>
     requires std::is_enum_v<T>
 struct Serializer<T> : PlainSerializer<T> {
     static void Read(T& value, const Json& json, Reader& reader) {
-        static constexpr auto names = []<int... Number>(std::integer_sequence<int, Number...>) {
-            return std::array{Detail::EnumeratorName<static_cast<T>(Number)>()...};
-        }(std::make_integer_sequence<int, 16>());
-        value = static_cast<T>(Detail::ReadEnum(names, json, reader));
+        static constexpr auto values = Detail::NamedEnumerators<T>();
+        static constexpr auto names = []<size_t... Index>(std::index_sequence<Index...>) {
+            return std::array{Detail::EnumeratorName<values[Index]>()...};
+        }(std::make_index_sequence<values.size()>());
+        value = json.IsNumber() ? static_cast<T>(reader.Integer(json))
+                                : values[Detail::ReadEnumeratorIndex(names, json, reader)];
     }
     static void Write(T value, JsonWriter& writer) { writer.Integer(static_cast<int64_t>(value)); }
 };

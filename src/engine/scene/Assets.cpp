@@ -58,10 +58,11 @@ bool Assets::Exists(const std::string& address) {
     return group && group->Find(address.substr(file.size() + 1));
 }
 
-std::vector<std::string> Assets::AllAddresses() {
+std::vector<std::string> Assets::AllAddresses(const std::string& subfolder) {
     std::set<std::string> addresses;
     for (const fs::path& folder : Current().folders) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!fs::is_directory(folder / subfolder)) continue;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / subfolder)) {
             if (!entry.is_regular_file()) continue;
             fs::path path = entry.path().lexically_relative(folder);
             const bool isJson = path.extension() == ".json";

@@ -43,8 +43,8 @@ public:
     }
 
     static bool Exists(const std::string& address);
-    // The address of everything in the asset folders, scenes included, sorted.
-    static std::vector<std::string> AllAddresses();
+    // The address of everything in the asset folders, or below one of their subfolders, scenes included, sorted.
+    static std::vector<std::string> AllAddresses(const std::string& subfolder = {});
     // Forgets the assets that nothing refers to any more.
     static void ReleaseUnused();
 
