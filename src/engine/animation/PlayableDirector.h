@@ -27,7 +27,6 @@ private:
         const TimelineTrack* track;
         Ref<GameObject> target;
         std::shared_ptr<TrackMixer> mixer;
-        std::vector<ClipInput> inputs;
     };
 
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "engine/app/App.h"
 
+#include "engine/animation/Animations.h"
+#include "engine/animation/Register.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
@@ -34,6 +36,7 @@ struct App::Services {
     Vibrator vibrator{machine.device};
     Screen screen{machine.screenSize};
     Assets assets{machine.assetFolders};
+    Animations animations{};
 
     Scenes scenes{};
 };
@@ -44,6 +47,7 @@ App::App(const Machine& machine, Game game)
 
     TypeRegistry& types = services->types;
     RegisterSceneTypes(types);
+    RegisterAnimationTypes(types);
     if (this->game.registerTypes) this->game.registerTypes(types);
 }
 
@@ -74,8 +78,10 @@ void App::RunFrame() {
 
     s.scenes.Update();
     s.scheduler.StepTasks();
+    s.animations.Update();
 
     s.scenes.LateUpdate();
+    s.animations.PoseNewcomers();
 
     s.scenes.EndFrame();
 }
