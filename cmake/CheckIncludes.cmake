@@ -1,5 +1,34 @@
-# Fails when a file of LAYER includes a layer above it, or when the folders of LAYER include each other in a circle.
+# Fails when a file of LAYER includes a layer above it or a library that another folder wraps, or when the folders of
+# LAYER include each other in a circle.
 cmake_minimum_required(VERSION 3.25)
+
+# How a library's headers begin, then the engine folders that may include them.
+set(libraries
+    "backward base"
+    "nlohmann/ reflect"
+    "curl/|openssl/|pugi|zlib platform"
+    "bt[A-Z]|[Bb]ullet|LinearMath/ physics"
+    "recastnavigation/|Recast|Detour nav"
+    "GLES|EGL/ render"
+    "(SDL2/)?SDL_image render"
+    "ft2build|freetype ui"
+    "(SDL2/)?SDL_mixer|vorbis/ audio"
+    "SDL platform render audio")
+
+function(check_library_includes file)
+    file(STRINGS ${SOURCES}/${file} includes REGEX "^#include <")
+    foreach(library IN LISTS libraries)
+        string(REPLACE " " ";" owners "${library}")
+        list(POP_FRONT owners beginning)
+        list(JOIN owners "|" owners)
+        if(includes MATCHES "#include (<(${beginning})[^>]*>)")
+            set(header ${CMAKE_MATCH_1})
+            if(NOT file MATCHES "^engine/(${owners})/")
+                message(SEND_ERROR "${file}: ${header} belongs in engine/${owners}")
+            endif()
+        endif()
+    endforeach()
+endfunction()
 
 set(layers engine venmora borvale)
 list(FIND layers ${LAYER} own_rank)
@@ -9,6 +38,7 @@ file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/${LAYER}/*.cpp ${SOURCES}
 foreach(file IN LISTS files)
     cmake_path(GET file PARENT_PATH folder)
     list(APPEND folders ${folder})
+    check_library_includes(${file})
     file(STRINGS ${SOURCES}/${file} includes REGEX "^#include (\"|<(engine|venmora|borvale)/)")
     foreach(line IN LISTS includes)
         string(REGEX REPLACE "^#include [\"<]([^\">]*).*" "\\1" header "${line}")

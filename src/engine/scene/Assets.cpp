@@ -42,6 +42,17 @@ void Fill(DataAsset& asset, const Json& json, Reader& reader) {
     Located(reader, [&] { asset.OnLoaded(); });
 }
 
+// The assets of a file that holds several. Null for any other, and for a broken one, whose fault shows when it is
+// loaded.
+const Json::Object* FindGroup(const std::string& file) {
+    try {
+        const Json* group = Assets::Document(file).Find("$assets");
+        return group ? group->If<Json::Object>() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 // Assets may refer to each other in a circle, which sharing alone would never free.
 void Dissolve(DataAsset& asset) {
     ClearFields(TypeRegistry::InstanceOf(asset));
@@ -67,10 +78,8 @@ std::vector<std::string> Assets::AllAddresses(const std::string& subfolder) {
             fs::path path = entry.path().lexically_relative(folder);
             const bool isJson = path.extension() == ".json";
             const std::string address = (isJson ? path.replace_extension() : path).generic_string();
-            const Json* group = isJson ? Document(address).Find("$assets") : nullptr;
-            const ContentReader reader(address);
-            if (group)
-                for (const auto& member : reader.Object(*group)) addresses.insert(address + '#' + member.name);
+            if (const Json::Object* group = isJson ? FindGroup(address) : nullptr)
+                for (const auto& member : *group) addresses.insert(address + '#' + member.name);
             else
                 addresses.insert(address);
         }
