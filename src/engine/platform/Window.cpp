@@ -9,6 +9,9 @@
 
 #include <utility>
 
+// Null unless the program is built with the leak sanitizer.
+extern "C" [[gnu::weak]] void __lsan_do_leak_check(); // NOLINT(bugprone-reserved-identifier)
+
 namespace Engine {
 namespace {
 
@@ -62,6 +65,11 @@ SDL_Window* OpenWindow(const Window::Options& options) {
 } // namespace
 
 struct Window::Native {
+    // Once the drivers are unloaded, whatever they still hold looks leaked, so the sanitizer has its say before that.
+    ~Native() {
+        if (__lsan_do_leak_check) __lsan_do_leak_check();
+    }
+
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};

@@ -36,7 +36,8 @@ TEST_F(ProgramTest, AnswersOrRefusesWithoutStarting) {
         {R"("$borvale" --version)", 0, "borvale [0-9]+\\.[0-9]+\\.[0-9]+\n"},
         {R"("$borvale" --help --fly)", 2, "borvale: unknown argument \"--fly\"[^\n]*\n"},
         {R"("$borvale")", 1, "borvale: There is no display[^\n]*\n"},
-        {R"(DISPLAY=:7777 "$borvale")", 1, "borvale: There is no display[^\n]*\n"},
+        // SDL leaks its bus connection when its video fails to start.
+        {R"(DISPLAY=:7777 ASAN_OPTIONS=detect_leaks=0 "$borvale")", 1, "borvale: There is no display[^\n]*\n"},
         {R"(SDL_VIDEODRIVER=dummy "$borvale")", 1, "borvale: OpenGL ES 3.0 is not available[^\n]*\n"},
         {R"(cp "$borvale" moved && ./moved)", 1, "borvale: There are no assets[^\n]*\n"},
     };
