@@ -15,7 +15,7 @@ public:
 protected:
     std::vector<RectTransform*> Members() const;
     // Where content of that length begins, from the left or the bottom.
-    float Start(int axis, float length) const;
+    float Origin(int axis, float length) const;
     float InnerLength(int axis) const;
 };
 

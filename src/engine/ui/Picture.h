@@ -9,7 +9,7 @@ class Sprite;
 class Texture;
 
 // A sprite, a whole texture or, with neither, a plain block of colour. A sprite with borders is nine-sliced.
-class Image final : public Graphic {
+class Picture final : public Graphic {
 public:
     enum class Fill { Whole, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
 
@@ -23,7 +23,7 @@ public:
     float fillAmount = 1; // drawn as if clamped to 0..1; the round fills start at the top
 
     static constexpr std::string_view Shorthand = "sprite";
-    REFLECT(Image, Graphic, sprite, texture, keepAspect, borderScale, fill, fillAmount)
+    REFLECT(Picture, Graphic, sprite, texture, keepAspect, borderScale, fill, fillAmount)
 };
 
 } // namespace Engine
