@@ -7,6 +7,8 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Register.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Input.h"
@@ -36,6 +38,7 @@ struct App::Services {
     Vibrator vibrator{machine.device};
     Screen screen{machine.screenSize};
     Assets assets{machine.assetFolders};
+    Physics physics{};
     Animations animations{};
 
     Scenes scenes{};
@@ -47,6 +50,7 @@ App::App(const Machine& machine, Game game)
 
     TypeRegistry& types = services->types;
     RegisterSceneTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     if (this->game.registerTypes) this->game.registerTypes(types);
 }
@@ -74,7 +78,9 @@ void App::RunFrame() {
 
     while (s.time.TakeFixedStep()) {
         s.scenes.FixedUpdate();
+        s.physics.Step();
     }
+    s.physics.Interpolate();
 
     s.scenes.Update();
     s.scheduler.StepTasks();

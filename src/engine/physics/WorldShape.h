@@ -30,4 +30,7 @@ struct WorldShape {
     bool operator==(const WorldShape&) const = default;
 };
 
+// How far along a ray of unit direction the bounds begin: 0 from inside, nothing on a miss.
+std::optional<float> DistanceInto(const Bounds& bounds, const Ray& ray);
+
 } // namespace Engine
