@@ -7,7 +7,8 @@ find_package(glm REQUIRED)
 target_link_libraries(common_settings INTERFACE fmt::fmt glm::glm Threads::Threads)
 
 pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
-    bullet egl freetype2 glesv2 libcrypto libcurl libdw nlohmann_json pugixml sdl2 SDL2_image SDL2_mixer zlib)
+    bullet egl freetype2 glesv2 libcrypto libcurl libdw nlohmann_json pugixml sdl2 SDL2_image SDL2_mixer
+    vorbisfile zlib)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)

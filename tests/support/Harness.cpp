@@ -45,6 +45,7 @@ void Harness::Start() {
         .dataFolder = DataFolder(),
         .assetFolders = {folder / "assets", ProgramFolder() / "fixtures", ProgramFolder() / "assets"},
         .screenSize = options.screenSize,
+        .soundDevice = options.soundDevice,
     };
     app = std::make_unique<App>(machine, options.game);
     Log::OnLogged().Subscribe([this](const LogEntry& entry) {

@@ -20,6 +20,7 @@ public:
         uint64_t seed = 1;
         double step = 1.0 / 60;
         Vector2Int screenSize{540, 960};
+        SoundDevice* soundDevice = nullptr;
         // Content of this test alone, by file name: {"scenes/Empty.json", "{}"}.
         std::map<std::string, std::string> files = {};
         // False leaves the first Start to the test, so that it can prepare the data folder.

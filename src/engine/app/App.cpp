@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animations.h"
 #include "engine/animation/Register.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Register.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
@@ -37,6 +39,7 @@ struct App::Services {
     Clipboard clipboard{machine.device};
     Vibrator vibrator{machine.device};
     Screen screen{machine.screenSize};
+    Audio audio{};
     Assets assets{machine.assetFolders};
     Physics physics{};
     Animations animations{};
@@ -52,6 +55,7 @@ App::App(const Machine& machine, Game game)
     RegisterSceneTypes(types);
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
     if (this->game.registerTypes) this->game.registerTypes(types);
 }
 
@@ -64,6 +68,7 @@ App::~App() {
 }
 
 void App::Start() {
+    services->audio.Open(services->machine.soundDevice);
     Scene& firstScene = Scenes::Create(game.firstScene);
     if (game.beforeFirstScene) Guarded(game.beforeFirstScene);
     if (!game.firstScene.empty()) Guarded([&] { services->scenes.Fill(firstScene); });
@@ -88,6 +93,7 @@ void App::RunFrame() {
 
     s.scenes.LateUpdate();
     s.animations.PoseNewcomers();
+    s.audio.Update();
 
     s.scenes.EndFrame();
 }

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Device;
+class SoundDevice;
 
 // Everything that an App takes from outside. With the same machine and a repeatable clock, a run repeats exactly.
 struct Machine {
@@ -18,6 +19,7 @@ struct Machine {
     std::filesystem::path dataFolder;
     std::vector<std::filesystem::path> assetFolders;
     Vector2Int screenSize;
+    SoundDevice* soundDevice = nullptr; // none plays in silence
 };
 
 } // namespace Engine

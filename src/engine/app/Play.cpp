@@ -1,6 +1,7 @@
 #include "engine/app/Play.h"
 
 #include "engine/app/App.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
@@ -14,6 +15,7 @@ void Play(const Game& game, const std::string& title, const std::string& dataFol
     if (!std::filesystem::is_directory(assetFolder)) Fail("There are no assets at {}", assetFolder.string());
 
     Window window({.title = title});
+    SoundDevice soundDevice;
     SystemClock clock;
     const Machine machine{
         .clock = clock,
@@ -22,6 +24,7 @@ void Play(const Game& game, const std::string& title, const std::string& dataFol
         .dataFolder = MakeDataFolder(dataFolderName),
         .assetFolders = {assetFolder},
         .screenSize = Window::FitPicture(window.Size()).size,
+        .soundDevice = &soundDevice,
     };
     App app(machine, game);
     Log::OnLogged().Subscribe(Log::Print);

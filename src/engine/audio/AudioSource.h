@@ -3,9 +3,13 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace Engine {
 
 class AudioClip;
+class SoundDevice;
+enum class Voice;
 
 // Plays one clip at a time, equally loud everywhere. It plays on while the game is paused and stops when it is
 // disabled. Changes of `volume` and `loop` are heard from the end of the frame.
@@ -30,9 +34,14 @@ private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     void Advance(float seconds);
+    void Sound(SoundDevice& device);
+    // Leaves the voice to ring out.
+    void Finish();
 
     Asset<AudioClip> playing;
-    float position = 0; // seconds into the clip
+    std::optional<float> position; // seconds into the clip
+    Voice voice{};
+    bool voiceLoops = false;
 };
 
 } // namespace Engine

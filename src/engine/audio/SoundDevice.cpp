@@ -1,0 +1,88 @@
+#include "engine/audio/SoundDevice.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Math.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace Engine {
+
+struct Samples {
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
+};
+
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferFrames = 512;
+constexpr int FadeOutMilliseconds = 60;
+
+void SetChannelVolume(int channel, float volume) {
+    Mix_Volume(channel, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
+}
+
+void Limit(void* limiter, Uint8* bytes, int size) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+} // namespace
+
+SoundDevice::~SoundDevice() {
+    if (!isOpen) return;
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundDevice::Open() {
+    if (isOpen) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Fail("{}", SDL_GetError());
+    // Mixed as floats, so that a loud sum reaches the limiter unclipped.
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, 0) != 0) {
+        const std::string reason = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Fail("{}", reason);
+    }
+    isOpen = true;
+    Mix_AllocateChannels(ChannelCount);
+    Mix_SetPostMix(Limit, &limiter);
+}
+
+std::shared_ptr<Samples> SoundDevice::Decode(const std::filesystem::path& path) {
+    auto samples = std::make_shared<Samples>();
+    samples->chunk.reset(Mix_LoadWAV(path.c_str()));
+    if (!samples->chunk) Fail("{}", Mix_GetError());
+    return samples;
+}
+
+Voice SoundDevice::Play(const Samples& samples, float volume, bool loop) {
+    const Voice voice{++lastVoice};
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return voice;
+    voices.at(channel) = voice;
+    SetChannelVolume(channel, volume);
+    Mix_PlayChannel(channel, samples.chunk.get(), loop ? -1 : 0);
+    return voice;
+}
+
+void SoundDevice::SetVolume(Voice voice, float volume) {
+    if (const int channel = ChannelOf(voice); channel >= 0) SetChannelVolume(channel, volume);
+}
+
+void SoundDevice::Stop(Voice voice) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    // A silent channel refuses to fade.
+    if (Mix_FadeOutChannel(channel, FadeOutMilliseconds) == 0) Mix_HaltChannel(channel);
+    voices.at(channel) = Voice::None;
+}
+
+int SoundDevice::ChannelOf(Voice voice) const {
+    const auto found = std::ranges::find(voices, voice);
+    return voice == Voice::None || found == voices.end() ? -1 : static_cast<int>(found - voices.begin());
+}
+
+} // namespace Engine
