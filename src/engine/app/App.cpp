@@ -9,6 +9,8 @@
 #include "engine/base/Scheduler.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Time.h"
+#include "engine/nav/Navigation.h"
+#include "engine/nav/Register.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Register.h"
 #include "engine/platform/Application.h"
@@ -42,6 +44,7 @@ struct App::Services {
     Audio audio{};
     Assets assets{machine.assetFolders};
     Physics physics{};
+    Navigation navigation{};
     Animations animations{};
 
     Scenes scenes{};
@@ -54,6 +57,7 @@ App::App(const Machine& machine, Game game)
     TypeRegistry& types = services->types;
     RegisterSceneTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     if (this->game.registerTypes) this->game.registerTypes(types);
@@ -89,6 +93,7 @@ void App::RunFrame() {
 
     s.scenes.Update();
     s.scheduler.StepTasks();
+    s.navigation.MoveAgents();
     s.animations.Update();
 
     s.scenes.LateUpdate();

@@ -10,14 +10,14 @@
 
 namespace Engine {
 
-class Crowd;
 class NavMesh;
 class NavMeshAgent;
+struct Walker;
 
 enum class PathStatus {
     Complete,
-    Partial, // the goal cannot be reached; the path ends as near to it as the search came
-    Invalid, // the start or the goal is not on the mesh
+    Partial, // the goal cannot be reached; the path ends as near to it as one can get
+    Invalid, // the start is not on the mesh
 };
 
 struct NavMeshPath {
@@ -28,12 +28,10 @@ struct NavMeshPath {
 // Answers questions about the navigation mesh, which a NavMeshSurface builds, and walks the agents over it.
 class Navigation : public Service<Navigation> {
 public:
-    Navigation();
-    ~Navigation();
-
     // The nearest point of the mesh; none when that is further away than `maxDistance`.
     static std::optional<Vector3> SamplePosition(const Vector3& point, float maxDistance);
-    // Both ends may lie a little off the mesh, as the feet of someone who leans on a wall do.
+    // The start may lie off the mesh, as the feet of someone who leans on a wall do. A goal is reached only when an
+    // agent can stand within a quarter of a unit of it, seen from above.
     static NavMeshPath CalculatePath(const Vector3& start, const Vector3& goal);
 
     void MoveAgents();
@@ -46,8 +44,8 @@ private:
     void SetMesh(std::shared_ptr<NavMesh> newMesh);
 
     std::shared_ptr<NavMesh> mesh;
-    std::unique_ptr<Crowd> crowd;
     Roster<NavMeshAgent> agents;
+    std::vector<Walker*> crowd; // those on the mesh in this frame
 };
 
 } // namespace Engine
