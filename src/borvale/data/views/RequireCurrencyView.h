@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Asset.h"
+#include "engine/scene/Component.h"
+#include "venmora/ecs/hub/Forward.h"
+
+namespace Engine {
+class Picture;
+} // namespace Engine
+
+namespace Borvale {
+
+// One row of a price, on a billboard or an upgrade card.
+class RequireCurrencyView : public Component {
+public:
+    Asset<CurrencyModel> targetModel;
+    Ref<Picture> icon;
+    Ref<Text> text;
+    Ref<GameObject> checkIcon; // shown when the player has enough
+
+    REFLECT(RequireCurrencyView, Component, targetModel, icon, text, checkIcon)
+};
+
+} // namespace Borvale
