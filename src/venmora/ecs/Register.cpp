@@ -2,6 +2,9 @@
 
 #include "engine/scene/Register.h"
 #include "venmora/ecs/entity/EntityComponent.h"
+#include "venmora/ecs/glue/AnimationEventHandler.h"
+#include "venmora/ecs/glue/ColliderHandlers.h"
+#include "venmora/ecs/glue/FadeLayer.h"
 #include "venmora/ecs/hub/GameStat.h"
 #include "venmora/ecs/presets/LifeTimeComponent.h"
 #include "venmora/ecs/presets/SpawnSoundComponent.h"
@@ -15,6 +18,8 @@ void RegisterECSTypes(TypeRegistry& types) {
     types.Add<EntityComponent, GameStat, AGameCanvas, Canvases, GameMainUpdater>();
     types.Add<ResourcesData, MissionImplementations>();
     types.Add<LifeTimeComponent, LifeTimeGroup, SpawnSoundComponent, SoundPlayerGroup>();
+    types.Add<TriggerEnterHandler, TriggerExitHandler, TriggerStayHandler>();
+    types.Add<CollisionEnterHandler, CollisionExitHandler, CollisionStayHandler, AnimationEventHandler, FadeLayer>();
 }
 
 } // namespace Venmora
