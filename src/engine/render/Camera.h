@@ -20,9 +20,27 @@ public:
     virtual const Material* PostProcessMaterial() const = 0;
 };
 
+// How a camera sees, and where its picture goes.
+struct CameraSettings {
+    float fieldOfView = 15; // vertical
+    bool orthographic = false;
+    float orthographicSize = 5; // half the height of the view
+    float nearClip = 1;
+    float farClip = 500;
+    LayerMask cullingMask;
+    Color background = Color::Black(); // on the screen, earlier cameras show through one that is not opaque
+    int depth = 0;
+    bool drawsShadows = true;
+    bool rendersDepthTexture = false; // for a post-process shader that reads "_CameraDepthTexture"
+    Asset<RenderTexture> targetTexture;
+
+    REFLECT(CameraSettings, (), fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, background,
+            depth, drawsShadows, rendersDepthTexture, targetTexture)
+};
+
 // Draws what lies along its object's forward axis, every frame while it is enabled. Cameras with a target texture are
 // drawn first, then those of the screen by rising depth.
-class Camera : public Component {
+class Camera : public Component, public CameraSettings {
 public:
     // The enabled screen camera of the lowest depth. Main throws when there is none, FindMain gives null.
     static Camera& Main();
@@ -44,20 +62,7 @@ public:
     // From the near plane, with a direction of length 1.
     Ray ScreenPointToRay(Vector2 point) const;
 
-    float fieldOfView = 15; // vertical
-    bool orthographic = false;
-    float orthographicSize = 5; // half the height of the view
-    float nearClip = 1;
-    float farClip = 500;
-    LayerMask cullingMask;
-    Color background = Color::Black(); // on the screen, earlier cameras show through one that is not opaque
-    int depth = 0;
-    bool drawsShadows = true;
-    bool rendersDepthTexture = false; // for a post-process shader that reads "_CameraDepthTexture"
-    Asset<RenderTexture> targetTexture;
-
-    REFLECT(Camera, Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip, cullingMask, background,
-            depth, drawsShadows, rendersDepthTexture, targetTexture)
+    REFLECT(Camera, (Component, CameraSettings))
 
 protected:
     void OnEnable() override;

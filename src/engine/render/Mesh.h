@@ -25,7 +25,12 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
+    // A rectangle in the xy plane that faces -z and shows a whole texture.
+    static Asset<Mesh> Quad(const Rect& rect);
+
     void Clear();
+    // Three vertices a triangle. Those that are alike are kept once.
+    void AddTriangles(const std::vector<Vertex>& corners);
     // The corners go bottom left, top left, top right, bottom right.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     // To be called after every change, which may be every frame. Throws for an index without a vertex.

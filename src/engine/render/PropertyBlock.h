@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/reflect/Type.h"
 #include "engine/scene/Asset.h"
 
 #include <span>
@@ -41,6 +42,17 @@ private:
     Property& Obtain(std::string_view name);
 
     std::vector<Property> entries;
+};
+
+template <class T>
+struct Serializer;
+
+// Declared here, since every folder that registers a renderer needs it.
+template <>
+struct Serializer<PropertyBlock> {
+    static void Read(PropertyBlock& block, const Json& json, Reader& reader);
+    static void Write(const PropertyBlock& block, JsonWriter& writer);
+    static void Copy(PropertyBlock& block, const PropertyBlock& original, const CopyMap&) { block = original; }
 };
 
 } // namespace Engine

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Asset.h"
 
+#include <array>
+#include <optional>
+
 namespace Engine {
 
 class GpuProgram;
@@ -24,13 +27,19 @@ public:
 
     void LoadFile(const std::filesystem::path& path) override;
 
+    bool Mentions(std::string_view word) const { return (common + fragmentStage).find(word) != std::string::npos; }
+
+    // Shadows are cast with the vertex stage alone, so they follow whatever it does to the mesh.
+    enum class Output { Color, DepthOnly };
     // Compiled on first use. Null, after one logged error, when that fails. For the drawing code alone.
-    GpuProgram* OnDevice() const;
+    GpuProgram* OnDevice(Output output) const;
 
 private:
-    std::string source; // with its includes in place
-    mutable std::shared_ptr<GpuProgram> gpu;
-    mutable bool isCompiled = false;
+    // Each with its includes in place.
+    std::string common;
+    std::string vertexStage;
+    std::string fragmentStage;
+    mutable std::array<std::optional<std::shared_ptr<GpuProgram>>, 2> programs; // by output
 };
 
 } // namespace Engine

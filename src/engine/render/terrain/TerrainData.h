@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/base/Color.h"
-#include "engine/scene/Asset.h"
+#include "engine/render/Mesh.h"
 
 #include <map>
-#include <vector>
 
 namespace Engine {
 
@@ -17,33 +15,34 @@ namespace Engine {
 //     }
 //
 // It reads as a map: +x is to the right and +z is up, and the cell at the bottom left is centred on the origin. The
-// centre of every cell has exactly its height. Slopes lie between the centres, rounded at corners and a little uneven.
+// centre of every cell has exactly its height. Slopes lie in the lower cell, rounded at corners and a little uneven.
 class TerrainData : public DataAsset {
 public:
     struct Ground {
         float height = 0;
         Color color;
 
+        bool operator==(const Ground&) const = default;
+
         REFLECT(Ground, (), height, color)
     };
 
-    // A corner of the surface's triangles.
-    struct Point {
-        Vector3 position;
-        Color color;
-    };
+    // The surface is a lattice with this many steps from the centre of one cell to the next.
+    static constexpr int StepsPerCell = 4;
 
     void OnLoaded() override;
 
-    // The surface is a lattice of points, whose squares are cut in two along the diagonal from (0, 0) to (1, 1).
-    Vector2Int PointCount() const { return pointCount; }
-    float Spacing() const;
-    // The edge goes on for ever.
-    Point PointAt(Vector2Int index) const;
+    // A patch is the square between four neighbouring cell centres.
+    Vector2Int PatchCount() const { return cellCount - 1; }
+    // The box about the patches from `first` up to but without `end`.
+    Bounds BoundsOf(Vector2Int first, Vector2Int end) const;
+    // Those patches, three vertices a triangle.
+    std::vector<Vertex> TrianglesOf(Vector2Int first, Vector2Int end) const;
+    // At (x, z). Beyond the map its edge goes on for ever.
     float HeightAt(Vector2 position) const;
 
     float cellSize = 3;
-    float roughness = 0.25f; // how uneven slopes are, as a share of their rise
+    float roughness = 0.3f; // how uneven slopes are, from 0 to 1
     Color cliffColor;
     std::map<std::string, Ground> legend;
     std::vector<std::string> rows;
@@ -51,11 +50,17 @@ public:
     REFLECT(TerrainData, DataAsset, cellSize, roughness, cliffColor, legend, rows)
 
 private:
-    const Ground& GroundOf(Vector2Int cell) const;
-    Point Shape(Vector2Int index) const;
+    const Ground& CellAt(Vector2Int cell) const;
+    // At a point of the lattice.
+    Ground GroundAt(Vector2Int point) const;
+    Vertex VertexAt(Vector2Int point) const;
+    bool IsPlain(Vector2Int patch) const;
+    void AddPlainPatch(std::vector<Vertex>& vertices, Vector2Int patch) const;
+    void AddShapedPatch(std::vector<Vertex>& vertices, Vector2Int patch) const;
+    void AddFacet(std::vector<Vertex>& vertices, std::array<Vertex, 3> corners) const;
 
-    Vector2Int pointCount;
-    std::vector<Point> points;
+    Vector2Int cellCount;
+    std::vector<Ground> cells;
 };
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/terrain/TiledRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
@@ -8,19 +8,28 @@ class Terrain;
 
 // A rippling sea at the height of its object. It pales and foams where it meets the terrain; its material has the
 // colours.
-class Water : public TiledRenderer {
+class Water : public Renderer {
 public:
+    // Drawn after the land, which hides much of it.
+    Water() {
+        sortingOrder = 2;
+        castsShadows = false;
+    }
+
+    Bounds WorldBounds() const override;
+    void Submit(const View& view, DrawList& calls) override;
+
     Ref<Terrain> terrain; // may be empty
-    float reach = 384;    // from the object to each edge
+    float reach = 512;    // from the object to each edge
 
     REFLECT(Water, Renderer, terrain, reach)
 
-protected:
-    void Awake() override;
-
 private:
-    void BuildTile(Mesh& mesh, const Bounds& box) const override;
     std::string DefaultMaterial() const override { return "materials/Water"; }
+    // Gives the shader a map of the coast: the depth in red, and how much land is near in green.
+    void ChartShore();
+
+    Asset<Mesh> surface;
 };
 
 } // namespace Engine

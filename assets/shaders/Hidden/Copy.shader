@@ -1,0 +1,6 @@
+#include "Blit.glsl"
+
+#pragma fragment
+void main() {
+    fragment = texture(_MainTex, texCoord);
+}

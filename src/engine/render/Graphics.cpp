@@ -1,0 +1,125 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Statics.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScenePass.h"
+#include "engine/scene/GameObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view DepthTextureName = "_CameraDepthTexture";
+
+struct CopyMaterials {
+    CopyMaterials() { layOver.blend = Blend::Alpha; }
+
+    Material replace{"Hidden/Copy"};
+    Material layOver{"Hidden/Copy"};
+};
+
+// For a pass that covers the rectangle from the origin to that corner.
+PropertyBlock FlatValues(Vector2 corner) {
+    return ScenePass::SharedValues(glm::orthoLH_NO(0.0f, corner.x, 0.0f, corner.y, -10000.0f, 10000.0f));
+}
+
+std::vector<const Material*> PostProcessMaterials(const Camera& camera) {
+    std::vector<const Material*> materials;
+    for (const auto& component : camera.gameObject->Components()) {
+        const auto* effect = dynamic_cast<const IPostProcess*>(component.get());
+        if (const Material* material = effect && component->IsEnabled() ? effect->PostProcessMaterial() : nullptr)
+            materials.push_back(material);
+    }
+    return materials;
+}
+
+} // namespace
+
+void Graphics::Blit(const Texture& source, RenderTexture& target) {
+    Blit(&source, target, Statics::Get<CopyMaterials>().replace);
+}
+
+void Graphics::Blit(const Texture* source, RenderTexture& target, const Material& material,
+                    const std::optional<Rect>& scissor) {
+    if (source == &target) Fail("A blit cannot read the texture that it writes");
+    GraphicsDevice* device = Device();
+    if (!device) return;
+    const DrawCall call{.mesh = &device->UnitQuad(), .material = &material, .texture = source, .scissor = scissor};
+    device->DrawFlat({call}, FlatValues({1, 1}), target.OnDevice());
+}
+
+void Graphics::CopyRect(const Texture& source, RenderTexture& target, const Rect& texels) {
+    if (Device() && &source != &target) GraphicsDevice::Copy(source.OnDevice(), target.OnDevice(), texels);
+}
+
+Image Graphics::Capture() {
+    if (!Device()) Fail("There is no graphics device to capture the screen of");
+    Current().DrawScreen();
+    return Current().screen->Read();
+}
+
+void Graphics::DrawFrame() {
+    if (!device) return;
+    for (const Camera* camera : CamerasByDepth())
+        if (camera->targetTexture) Guarded([&] { camera->Render(); });
+    if (!device->HasWindow()) return;
+    Guarded([&] {
+        DrawScreen();
+        device->Show(screen->OnDevice());
+    });
+}
+
+std::vector<Camera*> Graphics::CamerasByDepth() const {
+    std::vector<Camera*> sorted = cameras;
+    std::ranges::stable_sort(sorted, {}, &Camera::depth);
+    return sorted;
+}
+
+void Graphics::DrawScreen() {
+    if (!screen || screen->Size() != Screen::Size()) screen = MakeAsset<RenderTexture>(Screen::Size());
+    const Camera* first = Camera::FindMain();
+    if (!first || first->background.a < 1) screen->Clear(Color::Black());
+    for (const Camera* camera : CamerasByDepth())
+        if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, *screen); });
+
+    DrawList overlay;
+    Guarded([&] { onDrawOverlay(overlay); });
+    device->DrawFlat(overlay, FlatValues(screen->Size()), screen->OnDevice());
+}
+
+void Graphics::DrawCamera(const Camera& camera, RenderTexture& target) {
+    if (!device) return;
+    const Lighting lighting = lights.empty() ? Lighting() : Lighting(*lights.back());
+    const ScenePass pass(*device, renderers, camera, lighting);
+    const DrawList calls = pass.VisibleCalls();
+
+    std::vector<const Material*> steps = PostProcessMaterials(camera);
+    if (!camera.targetTexture && camera.background.a < 1) {
+        if (calls.empty() && steps.empty() && camera.background.a == 0) return;
+        steps.push_back(&Statics::Get<CopyMaterials>().layOver);
+    }
+    // A scene is resolved into nothing but four 8-bit channels.
+    if (steps.empty() && target.Format() != PixelFormat::Rgba8) steps.push_back(&Statics::Get<CopyMaterials>().replace);
+    if (steps.empty()) return pass.Draw(calls, target);
+
+    Asset<RenderTexture> picture = RenderTexture::Temporary(target.Size());
+    pass.Draw(calls, *picture);
+    PropertyBlock values = FlatValues({1, 1});
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (camera.rendersDepthTexture && steps[i]->GetShader().Mentions(DepthTextureName))
+            values.Set(DepthTextureName, device->SceneDepth(target.Size()));
+        const Asset<RenderTexture> next = i + 1 < steps.size() ? RenderTexture::Temporary(target.Size()) : target;
+        const DrawCall call{.mesh = &device->UnitQuad(), .material = steps[i], .texture = picture.Get()};
+        device->DrawFlat({call}, values, next->OnDevice());
+        picture = next;
+    }
+}
+
+} // namespace Engine

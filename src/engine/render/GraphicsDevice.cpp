@@ -1,0 +1,190 @@
+#include "engine/render/GraphicsDevice.h"
+
+#include "engine/platform/Window.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/GpuProgram.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr GLsizei SamplesPerPixel = 4;
+constexpr size_t MostSceneBuffers = 6;
+constexpr Color BarColor{0.05f, 0.08f, 0.15f};
+
+class DepthTexture : public Texture {
+public:
+    DepthTexture(Vector2Int size, GpuTexture::Depth kind) : kind(kind) { this->size = size; }
+
+private:
+    std::shared_ptr<GpuTexture> Upload() const override { return std::make_shared<GpuTexture>(size, kind); }
+
+    GpuTexture::Depth kind;
+};
+
+void SetEnabled(GLenum capability, bool isEnabled) {
+    isEnabled ? glEnable(capability) : glDisable(capability);
+}
+
+// The corners of the texels that the rectangle touches: left, bottom, right and top.
+glm::ivec4 TexelsOf(const Rect& rect) {
+    constexpr float Limit = 1 << 15;
+    return glm::clamp(Vector4(glm::floor(rect.min), glm::ceil(glm::max(rect.min, rect.max))), 0.0f, Limit);
+}
+
+void SetScissor(const std::optional<Rect>& scissor) {
+    SetEnabled(GL_SCISSOR_TEST, scissor.has_value());
+    if (!scissor) return;
+    const glm::ivec4 box = TexelsOf(*scissor);
+    glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+}
+
+void BeginPass(GLuint framebuffer, Vector2Int size) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void ClearPass(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void CopyBetween(GLuint source, GLuint target, glm::ivec4 box, GLbitfield planes, Vector2Int shift = {}) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    const glm::ivec4 to = box + glm::ivec4(shift, shift);
+    glBlitFramebuffer(box.x, box.y, box.z, box.w, to.x, to.y, to.z, to.w, planes, GL_NEAREST);
+}
+
+void ApplyState(const Material& material) {
+    SetEnabled(GL_BLEND, material.blend != Blend::Opaque);
+    if (material.blend == Blend::Alpha) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (material.blend == Blend::Additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    glDepthMask(material.blend == Blend::Opaque);
+    glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    SetEnabled(GL_CULL_FACE, !material.doubleSided);
+}
+
+bool SharesUniforms(const DrawCall& first, const DrawCall& second) {
+    return first.material == second.material && first.texture == second.texture &&
+           first.properties == second.properties;
+}
+
+} // namespace
+
+// Multisampled colour and depth, for the cameras of one size.
+struct GraphicsDevice::SceneBuffer {
+    explicit SceneBuffer(Vector2Int size) : size(size) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        Attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        Attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+
+    void Attach(GLuint buffer, GLenum storage, GLenum attachment) const {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, getenv("NOMS") ? 0 : SamplesPerPixel, storage, size.x, size.y);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    }
+
+    void Resolve(GpuTexture& target, GLbitfield planes) const {
+        CopyBetween(framebuffer, target.Framebuffer(), {0, 0, size}, planes);
+    }
+
+    Vector2Int size;
+    GlFramebuffer framebuffer;
+    GlRenderbuffer color;
+    GlRenderbuffer depth;
+    Asset<Texture> resolvedDepth = MakeAsset<DepthTexture>(size, GpuTexture::Depth::Plain);
+};
+
+GraphicsDevice::GraphicsDevice(Window* window)
+    : window(window), unitQuad(Mesh::Quad({{0, 0}, {1, 1}})), white(MakeAsset<Texture>(Image({1, 1}, Color::White()))),
+      shadowMap(MakeAsset<DepthTexture>(Vector2Int(ShadowMapSize), GpuTexture::Depth::Compared)) {
+    glDisable(GL_DITHER);
+}
+
+GraphicsDevice::~GraphicsDevice() = default;
+
+void GraphicsDevice::Show(GpuTexture& picture) {
+    const Vector2Int windowSize = window->Size();
+    BeginPass(0, windowSize);
+    if (windowSize != picture.size) ClearPass(BarColor);
+    CopyBetween(picture.Framebuffer(), 0, {0, 0, picture.size}, GL_COLOR_BUFFER_BIT, (windowSize - picture.size) / 2);
+    window->Swap();
+}
+
+void GraphicsDevice::Clear(GpuTexture& target, Color color) {
+    BeginPass(target.Framebuffer(), target.size);
+    ClearPass(color);
+}
+
+void GraphicsDevice::Copy(GpuTexture& source, GpuTexture& target, const Rect& texels) {
+    const Vector2Int limit = glm::min(source.size, target.size);
+    const glm::ivec4 box = glm::min(TexelsOf(texels), glm::ivec4(limit, limit));
+    CopyBetween(source.Framebuffer(), target.Framebuffer(), box, GL_COLOR_BUFFER_BIT);
+}
+
+void GraphicsDevice::DrawFlat(const DrawList& calls, const PropertyBlock& passValues, GpuTexture& target) {
+    BeginPass(target.Framebuffer(), target.size);
+    glDisable(GL_DEPTH_TEST);
+    glCullFace(GL_BACK);
+    Draw(calls, passValues, Shader::Output::Color);
+}
+
+void GraphicsDevice::DrawShadows(const DrawList& calls, const PropertyBlock& passValues) {
+    Clear(shadowMap->OnDevice(), Color::White());
+    glEnable(GL_DEPTH_TEST);
+    // Only the sides that face away from the sun are drawn, so no lit surface can shadow itself.
+    glCullFace(GL_FRONT);
+    Draw(calls, passValues, Shader::Output::DepthOnly);
+}
+
+void GraphicsDevice::DrawScene(const DrawList& calls, const PropertyBlock& passValues, Color background,
+                               GpuTexture& target) {
+    const SceneBuffer& buffer = SceneBufferOf(target.size);
+    BeginPass(buffer.framebuffer, buffer.size);
+    ClearPass((background * background.a).WithAlpha(background.a));
+    glEnable(GL_DEPTH_TEST);
+    glCullFace(GL_BACK);
+    Draw(calls, passValues, Shader::Output::Color);
+    buffer.Resolve(target, GL_COLOR_BUFFER_BIT);
+}
+
+Asset<Texture> GraphicsDevice::SceneDepth(Vector2Int size) {
+    const SceneBuffer& buffer = SceneBufferOf(size);
+    buffer.Resolve(buffer.resolvedDepth->OnDevice(), GL_DEPTH_BUFFER_BIT);
+    return buffer.resolvedDepth;
+}
+
+GraphicsDevice::SceneBuffer& GraphicsDevice::SceneBufferOf(Vector2Int size) {
+    for (const auto& buffer : sceneBuffers)
+        if (buffer->size == size) return *buffer;
+    if (sceneBuffers.size() == MostSceneBuffers) sceneBuffers.erase(sceneBuffers.begin());
+    return *sceneBuffers.emplace_back(std::make_unique<SceneBuffer>(size));
+}
+
+void GraphicsDevice::Draw(const DrawList& calls, const PropertyBlock& passValues, Shader::Output output) {
+    const DrawCall* previous = nullptr;
+    for (const DrawCall& call : calls) {
+        const GpuProgram* program = call.material->GetShader().OnDevice(output);
+        if (!program) continue;
+        if (!previous || !SharesUniforms(*previous, call)) {
+            program->Use(call, passValues, *white);
+            ApplyState(*call.material);
+        }
+        previous = &call;
+        program->Place(call);
+        SetScissor(call.scissor);
+        const bool isMirrored = glm::determinant(glm::mat3(call.matrix)) < 0;
+        glFrontFace(isMirrored ? GL_CCW : GL_CW);
+        call.mesh->OnDevice().Draw(call.firstIndex, call.indexCount);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/DrawCall.h"
+#include "engine/render/Shader.h"
+
+namespace Engine {
+
+class GpuTexture;
+class Window;
+
+// Carries out draw calls in the OpenGL ES 3.0 context that is current. It must outlive the App that it is handed to,
+// and end before the context does.
+class GraphicsDevice {
+public:
+    static constexpr int ShadowMapSize = 1024;
+
+    // Shows every frame in the window. Without one the screen is drawn only when it is captured.
+    explicit GraphicsDevice(Window* window = nullptr);
+    ~GraphicsDevice();
+
+    bool HasWindow() const { return window != nullptr; }
+    // Puts the picture in the middle of the window, between bars, and swaps.
+    void Show(GpuTexture& picture);
+
+    static void Clear(GpuTexture& target, Color color);
+    static void Copy(GpuTexture& source, GpuTexture& target, const Rect& texels);
+
+    // Straight into the target, without depth.
+    void DrawFlat(const DrawList& calls, const PropertyBlock& passValues, GpuTexture& target);
+    // Fills the shadow map.
+    void DrawShadows(const DrawList& calls, const PropertyBlock& passValues);
+    Asset<Texture> ShadowMap() const { return shadowMap; }
+    // With depth and smooth edges. What the target held is lost.
+    void DrawScene(const DrawList& calls, const PropertyBlock& passValues, Color background, GpuTexture& target);
+    // The depth of the last scene that was drawn at that size.
+    Asset<Texture> SceneDepth(Vector2Int size);
+
+    // The square from (0, 0) to (1, 1).
+    const Mesh& UnitQuad() const { return *unitQuad; }
+
+private:
+    struct SceneBuffer;
+
+    SceneBuffer& SceneBufferOf(Vector2Int size);
+    void Draw(const DrawList& calls, const PropertyBlock& passValues, Shader::Output output);
+
+    Window* window;
+    Asset<Mesh> unitQuad;
+    Asset<Texture> white;
+    Asset<Texture> shadowMap;
+    std::vector<std::unique_ptr<SceneBuffer>> sceneBuffers; // the newest last
+};
+
+} // namespace Engine

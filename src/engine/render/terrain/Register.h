@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class TypeRegistry;
+
+void RegisterTerrainTypes(TypeRegistry& types);
+
+} // namespace Engine
