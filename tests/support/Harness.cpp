@@ -2,6 +2,9 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +22,11 @@ fs::path MakeTemporaryFolder() {
 
 } // namespace
 
+struct Harness::Gpu {
+    Window window{{.isOffscreen = true}};
+    GraphicsDevice device;
+};
+
 Harness::Harness(Options given) : clock(given.step), options(std::move(given)), folder(MakeTemporaryFolder()) {
     fs::create_directory(DataFolder());
     fs::create_directory(folder / "assets");
@@ -27,6 +35,7 @@ Harness::Harness(Options given) : clock(given.step), options(std::move(given)), 
         fs::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
+    if (options.graphics) gpu = std::make_unique<Gpu>();
     if (options.start) Start();
 }
 
@@ -46,6 +55,7 @@ void Harness::Start() {
         .assetFolders = {folder / "assets", ProgramFolder() / "fixtures", ProgramFolder() / "assets"},
         .screenSize = options.screenSize,
         .soundDevice = options.soundDevice,
+        .graphics = gpu ? &gpu->device : nullptr,
     };
     app = std::make_unique<App>(machine, options.game);
     Log::OnLogged().Subscribe([this](const LogEntry& entry) {
@@ -101,6 +111,14 @@ void Harness::Drag(Vector2 from, Vector2 to, int frames, int finger) {
     }
     device.Up(finger);
     Step();
+}
+
+Image Harness::CaptureFrame() const {
+    return Graphics::Capture();
+}
+
+void Harness::SaveFrame(const fs::path& pngFile) const {
+    CaptureFrame().SavePng(pngFile);
 }
 
 std::vector<std::string> Harness::TakeErrors() {

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Task.h"
 #include "engine/base/Tracked.h"
+#include "engine/render/Image.h"
 #include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,8 @@ public:
         double step = 1.0 / 60;
         Vector2Int screenSize{540, 960};
         SoundDevice* soundDevice = nullptr;
+        // With a graphics device, textures are drawn as in the game, but the screen only when it is captured.
+        bool graphics = false;
         // Content of this test alone, by file name: {"scenes/Empty.json", "{}"}.
         std::map<std::string, std::string> files = {};
         // False leaves the first Start to the test, so that it can prepare the data folder.
@@ -50,6 +53,10 @@ public:
     // Presses, moves evenly over that many frames and steps through the release.
     void Drag(Vector2 from, Vector2 to, int frames = 10, int finger = 0);
 
+    // Both draw the screen as it is now, and need the graphics option.
+    Image CaptureFrame() const;
+    void SaveFrame(const std::filesystem::path& pngFile) const;
+
     // The errors and exceptions logged since the last call, which thereby count as expected.
     std::vector<std::string> TakeErrors();
     // Every entry of that level so far.
@@ -61,10 +68,13 @@ public:
     TestDevice device;
 
 private:
+    struct Gpu;
+
     Options options;
     std::filesystem::path folder;
     std::vector<LogEntry> entries;
     std::vector<LogEntry> untakenErrors;
+    std::unique_ptr<Gpu> gpu;
     std::unique_ptr<App> app;
 };
 

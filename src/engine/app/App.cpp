@@ -19,6 +19,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Vibrator.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Register.h"
+#include "engine/render/model/Register.h"
+#include "engine/render/terrain/Register.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
 
@@ -43,6 +47,7 @@ struct App::Services {
     Screen screen{machine.screenSize};
     Audio audio{};
     Assets assets{machine.assetFolders};
+    Graphics graphics{machine.graphics};
     Physics physics{};
     Navigation navigation{};
     Animations animations{};
@@ -56,6 +61,9 @@ App::App(const Machine& machine, Game game)
 
     TypeRegistry& types = services->types;
     RegisterSceneTypes(types);
+    RegisterRenderTypes(types);
+    RegisterModelTypes(types);
+    RegisterTerrainTypes(types);
     RegisterPhysicsTypes(types);
     RegisterNavigationTypes(types);
     RegisterAnimationTypes(types);
@@ -100,6 +108,7 @@ void App::RunFrame() {
     s.animations.PoseNewcomers();
     s.audio.Update();
 
+    s.graphics.DrawFrame();
     s.scenes.EndFrame();
 }
 

@@ -10,6 +10,7 @@ namespace Engine {
 
 class Device;
 class SoundDevice;
+class GraphicsDevice;
 
 // Everything that an App takes from outside. With the same machine and a repeatable clock, a run repeats exactly.
 struct Machine {
@@ -20,6 +21,7 @@ struct Machine {
     std::vector<std::filesystem::path> assetFolders;
     Vector2Int screenSize;
     SoundDevice* soundDevice = nullptr; // none plays in silence
+    GraphicsDevice* graphics = nullptr; // null draws nothing
 };
 
 } // namespace Engine

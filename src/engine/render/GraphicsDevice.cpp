@@ -88,7 +88,7 @@ struct GraphicsDevice::SceneBuffer {
 
     void Attach(GLuint buffer, GLenum storage, GLenum attachment) const {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, getenv("NOMS") ? 0 : SamplesPerPixel, storage, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, SamplesPerPixel, storage, size.x, size.y);
         glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     }
 
