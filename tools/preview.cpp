@@ -98,7 +98,8 @@ Bounds BoundsOf(GameObject& root) {
 
 void AddStudio(const Bounds& subject) {
     const Asset<Model> slab = MakeAsset<Model>();
-    slab->parts.push_back({.box = Vector3(400, 1, 400), .position = {0, subject.min.y - 0.51f, 0}, .color = GroundColor});
+    slab->parts.push_back(
+        {.box = Vector3(400, 1, 400), .position = {0, subject.min.y - 0.51f, 0}, .color = GroundColor});
     slab->OnLoaded();
     GameObject& studio = GameObject::Create("Studio");
     studio.AddComponent<MeshRenderer>().SetMesh(slab);
@@ -166,13 +167,18 @@ Image ContactSheet(const std::vector<Image>& pictures) {
 }
 
 void Run(const Request& request, const std::filesystem::path& dataFolder) {
-    const auto size = request.Numbers("--size", IsScene(request.addresses[0]) ? std::vector{540.0f, 960.0f} : std::vector{320.0f});
+    const auto size =
+        request.Numbers("--size", IsScene(request.addresses[0]) ? std::vector{540.0f, 960.0f} : std::vector{320.0f});
     const Vector2Int screenSize(size.front(), size.back());
     Window window({.size = screenSize, .isOffscreen = true});
     GraphicsDevice graphics;
     FixedStepClock clock(1.0 / 60);
-    Machine machine{.clock = clock, .device = window, .dataFolder = dataFolder,
-                    .assetFolders = {ProgramFolder() / "assets"}, .screenSize = screenSize, .graphics = &graphics};
+    Machine machine{.clock = clock,
+                    .device = window,
+                    .dataFolder = dataFolder,
+                    .assetFolders = {ProgramFolder() / "assets"},
+                    .screenSize = screenSize,
+                    .graphics = &graphics};
     if (request.options.contains("--assets"))
         machine.assetFolders.insert(machine.assetFolders.begin(), request.options.at("--assets"));
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GraphicsDevice.h"
 
 #include <random>
 
@@ -16,6 +17,7 @@ void Play(const Game& game, const std::string& title, const std::string& dataFol
 
     Window window({.title = title});
     SoundDevice soundDevice;
+    GraphicsDevice graphics(&window);
     SystemClock clock;
     const Machine machine{
         .clock = clock,
@@ -25,6 +27,7 @@ void Play(const Game& game, const std::string& title, const std::string& dataFol
         .assetFolders = {assetFolder},
         .screenSize = Window::FitPicture(window.Size()).size,
         .soundDevice = &soundDevice,
+        .graphics = &graphics,
     };
     App app(machine, game);
     Log::OnLogged().Subscribe(Log::Print);

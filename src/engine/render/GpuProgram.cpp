@@ -103,7 +103,8 @@ void GpuProgram::SetNumbers(const Uniform& uniform, const PropertyBlock::Propert
     }
     const float* numbers = padded.empty() ? value->numbers.data() : padded.data();
     switch (uniform.type) {
-    case GL_INT: return glUniform1iv(uniform.location, uniform.count, std::vector<GLint>(numbers, numbers + needed).data());
+    case GL_INT:
+        return glUniform1iv(uniform.location, uniform.count, std::vector<GLint>(numbers, numbers + needed).data());
     case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, uniform.count, numbers);
     case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, uniform.count, numbers);
     case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, uniform.count, numbers);

@@ -104,7 +104,9 @@ struct GraphicsDevice::SceneBuffer {
 };
 
 GraphicsDevice::GraphicsDevice(Window* window)
-    : window(window), unitQuad(Mesh::Quad({{0, 0}, {1, 1}})), white(MakeAsset<Texture>(Image({1, 1}, Color::White()))),
+    : window(window),
+      unitQuad(Mesh::Quad({{0, 0}, {1, 1}})),
+      white(MakeAsset<Texture>(Image({1, 1}, Color::White()))),
       shadowMap(MakeAsset<DepthTexture>(Vector2Int(ShadowMapSize), GpuTexture::Depth::Compared)) {
     glDisable(GL_DITHER);
 }
@@ -116,7 +118,6 @@ void GraphicsDevice::Show(GpuTexture& picture) {
     BeginPass(0, windowSize);
     if (windowSize != picture.size) ClearPass(BarColor);
     CopyBetween(picture.Framebuffer(), 0, {0, 0, picture.size}, GL_COLOR_BUFFER_BIT, (windowSize - picture.size) / 2);
-    window->Swap();
 }
 
 void GraphicsDevice::Clear(GpuTexture& target, Color color) {

@@ -19,7 +19,7 @@ public:
     ~GraphicsDevice();
 
     bool HasWindow() const { return window != nullptr; }
-    // Puts the picture in the middle of the window, between bars, and swaps.
+    // Puts the picture in the middle of the window, between bars, ready to be swapped in.
     void Show(GpuTexture& picture);
 
     static void Clear(GpuTexture& target, Color color);

@@ -4,8 +4,6 @@
 #include "engine/platform/Files.h"
 #include "engine/render/GpuTexture.h"
 
-#include <pugixml.hpp>
-
 #include <iterator>
 #include <sstream>
 
@@ -15,8 +13,12 @@ namespace {
 // A small drawing is rasterised at least this large, so that it stays crisp when it is shown larger than it states.
 constexpr int LeastRasterSide = 256;
 
-std::vector<float> NumbersIn(const pugi::xml_attribute& attribute) {
-    std::istringstream text(attribute.value());
+// The numbers that an attribute of the tag begins with; none when it is missing.
+std::vector<float> NumbersIn(const std::string& tag, const std::string& attribute) {
+    const size_t start = tag.find(' ' + attribute + '=');
+    if (start == std::string::npos) return {};
+    std::istringstream text(tag.substr(tag.find('=', start) + 1));
+    text.ignore(); // the quotation mark
     return {std::istream_iterator<float>(text), {}};
 }
 
@@ -30,22 +32,25 @@ void Sprite::LoadFile(const std::filesystem::path& path) {
 }
 
 void Sprite::LoadDrawing(std::string text) {
-    pugi::xml_document document;
-    if (const auto parsed = document.load_string(text.c_str()); !parsed)
-        Fail("{} at byte {}", parsed.description(), parsed.offset);
-    const pugi::xml_node root = document.child("svg");
+    const size_t start = std::min(text.find("<svg"), text.size());
+    std::string root = text.substr(start, text.find('>', start) - start);
+    std::ranges::replace_if(
+        root, [](unsigned char character) { return character == ',' || std::isspace(character); }, ' ');
 
-    const std::vector<float> viewBox = NumbersIn(root.attribute("viewBox"));
-    const Vector2 fallback = viewBox.size() == 4 ? Vector2(viewBox[2], viewBox[3]) : Vector2();
-    size = glm::ceil(Vector2(root.attribute("width").as_float(fallback.x), root.attribute("height").as_float(fallback.y)));
+    const std::vector<float> viewBox = NumbersIn(root, "viewBox");
+    for (int axis = 0; axis < 2; ++axis) {
+        const std::vector<float> stated = NumbersIn(root, axis == 0 ? "width" : "height");
+        const float fallback = viewBox.size() == 4 ? viewBox[2 + axis] : 0;
+        size[axis] = static_cast<int>(std::ceil(stated.empty() ? fallback : stated[0]));
+    }
     if (size.x < 1 || size.y < 1) Fail("expected an <svg> with a width and a height");
 
-    const std::vector<float> edges = NumbersIn(root.attribute("data-border"));
+    const std::vector<float> edges = NumbersIn(root, "data-border");
     if (edges.size() == 1)
         border = Vector4(edges[0]);
     else if (edges.size() == 4)
         border = {edges[0], edges[1], edges[2], edges[3]};
-    else if (root.attribute("data-border"))
+    else if (!edges.empty())
         Fail("data-border: expected one number or four");
     drawing = std::move(text);
 }

@@ -88,7 +88,8 @@ void ShadeFlat(Vertices& vertices) {
     for (size_t i = 0; i < all.size(); i += 3) {
         const Vector3 facing = Facing(all[i].position, all[i + 1].position, all[i + 2].position);
         if (glm::length(facing) < 1e-7f) continue;
-        for (size_t corner = i; corner < i + 3; ++corner) vertices.emplace_back(all[corner]).normal = glm::normalize(facing);
+        for (size_t corner = i; corner < i + 3; ++corner)
+            vertices.emplace_back(all[corner]).normal = glm::normalize(facing);
     }
 }
 
@@ -171,8 +172,9 @@ Vertices WithCopies(Vertices original, const ModelPart& part) {
 
 void Check(const ModelPart& part, int sides) {
     const std::initializer_list<bool> shapes{
-        !!part.box,   !!part.wedge, !!part.sphere,       !!part.icosphere,      !!part.cylinder,   !!part.cone, !!part.capsule,
-        !!part.torus, !!part.model, !part.lathe.empty(), !part.extrude.empty(), !part.rod.empty(), !part.parts.empty()};
+        !!part.box,         !!part.wedge, !!part.sphere, !!part.icosphere,    !!part.cylinder,       !!part.cone,
+        !!part.capsule,     !!part.torus, !!part.model,  !part.lathe.empty(), !part.extrude.empty(), !part.rod.empty(),
+        !part.parts.empty()};
     if (std::ranges::count(shapes, true) != 1) Fail("expected exactly one shape");
     if (sides < 3 || sides > MostSides) Fail("sides run from 3 to {}", MostSides);
     if (part.detail > MostDetail) Fail("detail goes up to {}", MostDetail);

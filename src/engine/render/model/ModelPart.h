@@ -36,18 +36,18 @@ struct ModelPart {
     std::optional<float> icosphere;  // radius; 20 faces, four times as many for each "detail"
     std::optional<Vector2> cylinder; // radius and height, like the next two
     std::optional<Vector2> cone;
-    std::optional<Vector2> capsule;  // the height includes both caps
-    std::optional<Vector2> torus;    // radius of the ring and of its tube; it lies flat
-    std::vector<Vector2> lathe;      // [radius, y] from the bottom up, turned about y; the ends are closed
-    std::vector<Vector2> extrude;    // an outline of [x, y], made "thickness" deep along z
-    std::vector<Vector3> rod;        // a path of cylinders, each "thickness" across
-    Asset<Mesh> model;               // another model, which "color" tints
-    std::vector<ModelPart> parts;    // a group
+    std::optional<Vector2> capsule; // the height includes both caps
+    std::optional<Vector2> torus;   // radius of the ring and of its tube; it lies flat
+    std::vector<Vector2> lathe;     // [radius, y] from the bottom up, turned about y; the ends are closed
+    std::vector<Vector2> extrude;   // an outline of [x, y], made "thickness" deep along z
+    std::vector<Vector3> rod;       // a path of cylinders, each "thickness" across
+    Asset<Mesh> model;              // another model, which "color" tints
+    std::vector<ModelPart> parts;   // a group
 
     // Its form
-    std::optional<int> sides;   // of anything round; 8 unless a group says otherwise
-    float arc = 360;            // of anything round: only this many degrees, from +x towards +z
-    int detail = 0;             // up to 3
+    std::optional<int> sides; // of anything round; 8 unless a group says otherwise
+    float arc = 360;          // of anything round: only this many degrees, from +x towards +z
+    int detail = 0;           // up to 3
     float thickness = 0.2f;
     float bevel = 0;            // cuts the edges of a box, a cylinder or an extruded outline
     Vector2 taper{1};           // the scale of its top along x and z: 0 is a point, [1, 0] a roof

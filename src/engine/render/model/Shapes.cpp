@@ -12,7 +12,8 @@ constexpr float Pi = std::numbers::pi_v<float>;
 constexpr int TubeSides = 6;
 
 void AddFace(Triangles& triangles, const std::vector<Vector3>& corners) {
-    for (size_t i = 2; i < corners.size(); ++i) triangles.insert(triangles.end(), {corners[0], corners[i - 1], corners[i]});
+    for (size_t i = 2; i < corners.size(); ++i)
+        triangles.insert(triangles.end(), {corners[0], corners[i - 1], corners[i]});
 }
 
 // For a convex shape about the origin, whichever way round the corners run.
@@ -106,7 +107,8 @@ Triangles Box(const Vector3& size, float bevel) {
             for (const float b : {-1.0f, 1.0f}) {
                 AddOuterFace(triangles, {at(x, a, b, -1), at(y, a, b, -1), at(y, a, b, 1), at(x, a, b, 1)});
                 if (x > 0) continue;
-                for (const float c : {-1.0f, 1.0f}) AddOuterFace(triangles, {at(x, a, b, c), at(y, a, b, c), at(z, a, b, c)});
+                for (const float c : {-1.0f, 1.0f})
+                    AddOuterFace(triangles, {at(x, a, b, c), at(y, a, b, c), at(z, a, b, c)});
             }
         }
     }
@@ -169,7 +171,8 @@ Triangles Capsule(float radius, float height, Sweep sweep) {
 Triangles Torus(float radius, float tubeRadius, Sweep sweep) {
     std::vector<Vector2> profile;
     for (int step = 0; step <= TubeSides; ++step)
-        profile.push_back(Vector2(radius, 0) + OnCircle(2 * Pi * static_cast<float>(step % TubeSides) / TubeSides) * tubeRadius);
+        profile.push_back(Vector2(radius, 0) +
+                          OnCircle(2 * Pi * static_cast<float>(step % TubeSides) / TubeSides) * tubeRadius);
     return Revolve(profile, sweep);
 }
 
@@ -183,7 +186,8 @@ Triangles Extrude(std::vector<Vector2> outline, float depth, float bevel) {
     const float cut = std::min(bevel, back);
     const std::vector<Vector2> face = Inset(outline, cut);
     const auto section = [&](size_t i) {
-        return std::array<Vector3, 4>{{{face[i], -back}, {outline[i], cut - back}, {outline[i], back - cut}, {face[i], back}}};
+        return std::array<Vector3, 4>{
+            {{face[i], -back}, {outline[i], cut - back}, {outline[i], back - cut}, {face[i], back}}};
     };
     Triangles triangles;
     for (size_t i = 0; i < outline.size(); ++i) {

@@ -85,7 +85,8 @@ float TerrainData::HeightAt(Vector2 position) const {
 }
 
 Bounds TerrainData::BoundsOf(Vector2Int first, Vector2Int end) const {
-    Bounds box{Vector3(first.x * cellSize, INFINITY, first.y * cellSize), Vector3(end.x * cellSize, -INFINITY, end.y * cellSize)};
+    Bounds box{Vector3(first.x * cellSize, INFINITY, first.y * cellSize),
+               Vector3(end.x * cellSize, -INFINITY, end.y * cellSize)};
     for (int z = first.y; z <= end.y; ++z) {
         for (int x = first.x; x <= end.x; ++x) {
             box.min.y = std::min(box.min.y, CellAt({x, z}).height);
@@ -117,7 +118,8 @@ void TerrainData::AddPlainPatch(std::vector<Vertex>& vertices, Vector2Int patch)
         const Vector2Int along = Corners[(side + 1) % Corners.size()] - Corners[side];
         const int stride = IsPlain(patch + Sides[side]) ? StepsPerCell : 1;
         for (int step = 0; step < StepsPerCell; step += stride)
-            vertices.insert(vertices.end(), {centre, VertexAt(start + along * step), VertexAt(start + along * (step + stride))});
+            vertices.insert(vertices.end(),
+                            {centre, VertexAt(start + along * step), VertexAt(start + along * (step + stride))});
     }
 }
 
@@ -138,7 +140,8 @@ void TerrainData::AddFacet(std::vector<Vertex>& vertices, std::array<Vertex, 3> 
     for (Vertex& corner : corners) {
         corner.normal = normal;
         // The ground's colour spills over the brow of a cliff.
-        if (normal.y < SteepestGround) corner.color = Lerp(cliffColor, corner.color, InverseLerp(foot, brow, corner.position.y));
+        if (normal.y < SteepestGround)
+            corner.color = Lerp(cliffColor, corner.color, InverseLerp(foot, brow, corner.position.y));
         vertices.push_back(corner);
     }
 }

@@ -1,0 +1,195 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/model/Model.h"
+#include "engine/render/terrain/Terrain.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "support/Harness.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Color Red{1, 0, 0, 1};
+
+auto IsColor(Color expected) {
+    return testing::ResultOf([](Color color) { return color.ToVector(); }, IsNear(expected.ToVector(), 0.02f));
+}
+
+// A white cube that floats over a white floor.
+Harness::Options Studio(bool graphics) {
+    return {
+        .game = {.firstScene = "Studio"},
+        .screenSize = {90, 160},
+        .graphics = graphics,
+        .files = {{"scenes/Studio.json", R"({"children": {
+            "Camera": {"position": [50, 70.71, -50], "rotation": [45, -45, 0], "components": {"Camera": {}}},
+            "Floor": {"components": {"MeshRenderer": {"mesh": {"$type": "Model", "parts": [{"box": [99, 0.01, 99]}]}}}},
+            "Cube": {"position": [0, 4, 0], "components": {
+                "MeshRenderer": {"mesh": {"$type": "Model", "parts": [{"box": 2, "emissive": 1}]}}}}}})"},
+                  {"materials/Veil.json", R"({"$type": "Material", "shader": "Unlit", "blend": "Alpha",
+            "properties": {"_Color": "#ff0000@0.5"}})"},
+                  {"sprites/Flag.svg",
+                   R"(<svg width="8" height="8" data-border="2"><rect width="8" height="4" fill="#ff0000"/></svg>)"},
+                  {"shaders/Broken.shader", "#include \"Blit.glsl\"\n#pragma fragment\nvoid main() { oops; }"},
+                  {"shaders/Gain.shader",
+                   "#include \"Blit.glsl\"\nuniform int _Gain;\n#pragma fragment\n"
+                   "void main() { fragment = vec4(texture(_MainTex, texCoord).r * float(_Gain), 0, 0, 1); }"}}};
+}
+
+MeshRenderer& Cube() {
+    return Scenes::Active().Find("Cube")->RequireComponent<MeshRenderer>();
+}
+
+Color SeenAt(const Vector3& point) {
+    return Graphics::Capture().At(Camera::Main().WorldToScreenPoint(point));
+}
+
+TEST(Drawing, ShadowsAndOverlaysFollowARenderer) {
+    const Harness harness(Studio(true));
+    const Vector3 sun = Euler({52, 28, 0}) * Axis::Forward;
+    const Vector3 shadow = Vector3(0, 4, 0) + sun * (4 / -sun.y);
+    const Color shaded = SeenAt(shadow);
+    EXPECT_GT(shaded.b, shaded.r + 0.1f);
+
+    Cube().transform->SetPosition({900, 0, 0});
+    EXPECT_GT(SeenAt(shadow).r, shaded.r + 0.2f);
+
+    Cube().transform->SetPosition({0, 4, 0});
+    Cube().materials.push_back(Assets::Load<Material>("materials/Veil"));
+    EXPECT_THAT(SeenAt({0, 4, 0}), IsColor({1, 0.5f, 0.5f, 1}));
+}
+
+TEST(Drawing, PostProcessComesBeforeTheOverlay) {
+    struct Effect : Component, IPostProcess {
+        const Material* PostProcessMaterial() const override { return &material; }
+        Material material{"Gain"};
+    };
+    const Harness harness(Studio(true));
+    Camera::Main().gameObject->AddComponent<Effect>().material.properties.Set("_Gain", 9);
+    const Asset<Mesh> quad = Mesh::Quad({{0, 0}, {20, 20}});
+    const Material plain("Unlit");
+    Graphics::OnDrawOverlay().Subscribe([&](DrawList& calls) {
+        calls.push_back({.mesh = quad.Get(), .material = &plain, .scissor = Rect{{0, 0}, {10, 20}}});
+    });
+    const Image frame = harness.CaptureFrame();
+    EXPECT_THAT(frame.At({5, 5}), IsColor(Color::White()));
+    EXPECT_THAT(frame.At({15, 5}), IsColor(Red));
+}
+
+TEST(Drawing, ACameraFillsItsTextureWithItsLayersAlone) {
+    Harness harness(Studio(true));
+    Camera& camera = GameObject::Create("Portrait").AddComponent<Camera>();
+    camera.CopyFrom(Camera::Main());
+    camera.transform->LookAt({0, 4, 0});
+    camera.background = Color::Clear();
+    camera.cullingMask = LayerMask::Of(Cube().gameObject->layer = {6});
+    camera.targetTexture = MakeAsset<RenderTexture>(Vector2Int(64));
+    harness.Step();
+    camera.targetTexture->Read().SavePng(harness.DataFolder() / "Icon.png");
+    const Image icon = Image::LoadPng(harness.DataFolder() / "Icon.png");
+    EXPECT_THAT(icon.At({32, 32}), IsColor(Color::White()));
+    EXPECT_THAT(icon.At({2, 2}), IsColor(Color::Clear()));
+}
+
+TEST(Drawing, BlitsKeepToTheirRectangleAndAreReadBackAsTheyWere) {
+    Harness harness(Studio(true));
+    const auto flag = Assets::Load<Sprite>("sprites/Flag.svg");
+    EXPECT_EQ(flag->border, Vector4(2));
+    Material gain("Gain");
+    gain.properties.Set("_Gain", 300);
+    RenderTexture sums({8, 8}, PixelFormat::RFloat), copy({8, 8}, PixelFormat::RFloat);
+    Graphics::Blit(flag.Get(), sums, gain, Rect{{0, 0}, {4, 8}});
+    Graphics::CopyRect(sums, copy, {{2, -5}, {99, 99}});
+
+    const Task<Image> reading = copy.ReadAsync();
+    copy.Clear(Color::Clear());
+    harness.Run(reading);
+    const Image image = reading.await_resume();
+    EXPECT_NEAR(image.At({3, 6}).r, 300, 0.1f);
+    for (const Vector2Int empty : {Vector2Int(3, 1), Vector2Int(4, 6), Vector2Int(1, 6)})
+        EXPECT_EQ(image.At(empty).r, 0);
+}
+
+TEST(Drawing, ABrokenShaderIsReportedOnceWithItsLine) {
+    Harness harness(Studio(true));
+    RenderTexture target({2, 2});
+    for (int i = 0; i < 2; ++i) Graphics::Blit(nullptr, target, Material("Broken"));
+    EXPECT_THAT(harness.TakeErrors(), ElementsAre(testing::ContainsRegex("Broken.shader: 0:3")));
+}
+
+TEST(Drawing, VisibilityAndProjectionNeedNoDevice) {
+    const Harness harness(Studio(false));
+    Camera& camera = Camera::Main();
+    EXPECT_THAT(camera.WorldToScreenPoint({0, 0, 0}), IsNear(Vector3(45, 80, 100), 0.05f));
+    const Vector3 point(3, 1, 2);
+    EXPECT_GT(camera.WorldToViewportPoint(point).x, 0.5f);
+    const Ray ray = camera.ScreenPointToRay(camera.WorldToScreenPoint(point));
+    EXPECT_THAT(ray.PointAt(glm::distance(ray.origin, point)), IsNear(point, 0.01f));
+
+    EXPECT_TRUE(Cube().IsVisible());
+    Cube().transform->SetPosition({20, 0, 20});
+    EXPECT_FALSE(Cube().IsVisible());
+
+    const auto texture = RenderTexture::Temporary({4, 4});
+    EXPECT_NE(RenderTexture::Temporary({4, 4}), texture);
+    Graphics::Blit(*Assets::Load<Sprite>("sprites/Flag.svg"), *texture);
+    EXPECT_THAT(texture->Read().At({3, 3}), IsColor(Color::Clear()));
+}
+
+// The volume comes out right only if the shape is closed and all its faces look outwards.
+TEST(Model, ShapesEncloseTheirVolume) {
+    const std::pair<std::string, float> cases[] = {
+        {R"("box": [1, 2, 3], "mirror": "x")", 12},
+        {R"("box": 2, "bevel": 0.1)", 7.885f},
+        {R"("box": 3, "taper": 0)", 9},
+        {R"("wedge": 2, "repeat": {"count": 2, "scale": 0.5})", 4.5f},
+        {R"("sphere": 1, "sides": 64)", 4.18f},
+        {R"("icosphere": 1, "detail": 3)", 4.15f},
+        {R"("cylinder": [1, 2], "sides": 2, "arc": 180)", -1},
+        {R"("cylinder": [1, 2], "sides": 32, "arc": 90, "position": [5, 5, 5])", 1.57f},
+        {R"("torus": [2, 0.5], "sides": 64)", 8.15f},
+        {R"("extrude": [[0, 2], [1, 1], [2, 2], [2, 0], [0, 0]], "thickness": 2)", 6},
+        {R"("box": 1, "sphere": 1)", -1},
+    };
+    for (const auto& [part, expected] : cases) {
+        SCOPED_TRACE(part);
+        const Harness harness({.files = {{"Shape.json", R"({"$type": "Model", "parts": [{)" + part + "}]}"}}});
+        const auto load = [] { return Assets::Load<Mesh>("Shape"); };
+        if (expected < 0) {
+            EXPECT_THAT(load, ThrowsMessage<Error>(HasSubstr("parts[0]")));
+            continue;
+        }
+        const Asset<Mesh> mesh = load();
+        const auto corner = [&](size_t index) { return mesh->vertices[mesh->indices[index]].position; };
+        float volume = 0;
+        for (size_t i = 0; i < mesh->indices.size(); i += 3)
+            volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+        EXPECT_NEAR(volume, expected, 0.02f);
+    }
+}
+
+TEST(Terrain, HeightsMatchTheMapAndTheDrawnSurface) {
+    const Harness harness({.game = {.firstScene = "Island"}, .graphics = true});
+    const Terrain& terrain = *Scenes::FindComponent<Terrain>();
+    EXPECT_FLOAT_EQ(terrain.SampleHeight({9, 0, 21}), 3);
+    EXPECT_FLOAT_EQ(terrain.SampleHeight({12, 0, 21}), 0);
+    EXPECT_FLOAT_EQ(terrain.SampleHeight({-50, 0, 900}), 0);
+    const std::vector<Vector3> corners = terrain.Triangles();
+    for (size_t i = 0; i < corners.size(); i += 3) {
+        const Vector3 middle = (corners[i] + corners[i + 1] + corners[i + 2]) / 3.0f;
+        ASSERT_NEAR(terrain.SampleHeight(middle), middle.y + 3, 0.001f);
+    }
+    EXPECT_GT(SeenAt({9, 0, 21}).r, 0.8f);
+    EXPECT_LT(SeenAt({15, -1.3f, 18.5f}).r, 0.5f);
+}
+
+} // namespace
+} // namespace Engine
