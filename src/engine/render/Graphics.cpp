@@ -77,8 +77,9 @@ void Graphics::DrawFrame() {
 }
 
 std::vector<Camera*> Graphics::CamerasByDepth() const {
-    std::vector<Camera*> sorted = cameras;
-    std::ranges::stable_sort(sorted, {}, &Camera::depth);
+    std::vector<Camera*> sorted;
+    for (Camera* camera : cameras)
+        sorted.insert(std::ranges::upper_bound(sorted, camera->depth, {}, &Camera::depth), camera);
     return sorted;
 }
 

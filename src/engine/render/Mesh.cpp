@@ -3,8 +3,8 @@
 #include "engine/base/Error.h"
 #include "engine/render/GpuMesh.h"
 
-#include <bit>
 #include <map>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -13,7 +13,9 @@ namespace {
 using Fingerprint = std::array<float, sizeof(Vertex) / sizeof(float)>;
 
 Fingerprint FingerprintOf(const Vertex& vertex) {
-    auto numbers = std::bit_cast<Fingerprint>(vertex);
+    const auto& [position, normal, uv, color, emission] = vertex;
+    Fingerprint numbers{position.x, position.y, position.z, normal.x, normal.y, normal.z, uv.x,
+                        uv.y,       color.r,    color.g,    color.b,  color.a,  emission};
     for (float& number : numbers) number = std::round(number * 4096);
     return numbers;
 }

@@ -16,7 +16,7 @@ constexpr float CasterReach = 30;
 // The box, as the sun sees it, about the part of the view that lies between the shadow heights.
 Bounds ShadowedSpace(const Camera& camera, const Lighting& lighting, const Quaternion& worldToSun) {
     Bounds box{Vector3(INFINITY), Vector3(-INFINITY)};
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector3 near = camera.ViewportToWorldPoint({corner, camera.nearClip});
         const Vector3 far = camera.ViewportToWorldPoint({corner, std::min(camera.farClip, lighting.shadowDistance)});
         for (const float height : {lighting.shadowHeights.x, lighting.shadowHeights.y}) {

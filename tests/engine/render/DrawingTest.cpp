@@ -114,7 +114,7 @@ TEST(Drawing, BlitsKeepToTheirRectangleAndAreReadBackAsTheyWere) {
     harness.Run(reading);
     const Image image = reading.await_resume();
     EXPECT_NEAR(image.At({3, 6}).r, 300, 0.1f);
-    for (const Vector2Int empty : {Vector2Int(3, 1), Vector2Int(4, 6), Vector2Int(1, 6)})
+    for (const Vector2Int& empty : {Vector2Int(3, 1), Vector2Int(4, 6), Vector2Int(1, 6)})
         EXPECT_EQ(image.At(empty).r, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <map>
+#include <utility>
 
 namespace Engine {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace Engine::Shapes {
 namespace {

@@ -13,8 +13,9 @@ constexpr std::array<Vector2Int, 4> Sides{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
 constexpr float SlopeFoot = 0.14f;
 constexpr float SlopeBrow = 0.52f;
 constexpr float NoiseFrequency = 0.37f;
-// The upward part of the normal below which a face shows bare cliff.
-constexpr float SteepestGround = 0.62f;
+// The upward part of the normal at which a face begins to show the cliff, and at which it shows nothing else.
+constexpr float SteepestGround = 0.75f;
+constexpr float GentlestCliff = 0.3f;
 
 } // namespace
 
@@ -135,13 +136,11 @@ void TerrainData::AddShapedPatch(std::vector<Vertex>& vertices, Vector2Int patch
 void TerrainData::AddFacet(std::vector<Vertex>& vertices, std::array<Vertex, 3> corners) const {
     const Vector3 origin = corners[0].position;
     const Vector3 normal = Normalized(glm::cross(corners[1].position - origin, corners[2].position - origin));
-    const float brow = std::max({origin.y, corners[1].position.y, corners[2].position.y});
-    const float foot = std::min({origin.y, corners[1].position.y, corners[2].position.y});
+    const Color ground = std::ranges::max(corners, {}, [](const Vertex& corner) { return corner.position.y; }).color;
+    const Color color = Lerp(ground, cliffColor, InverseLerp(SteepestGround, GentlestCliff, normal.y));
     for (Vertex& corner : corners) {
+        if (normal.y < SteepestGround) corner.color = color;
         corner.normal = normal;
-        // The ground's colour spills over the brow of a cliff.
-        if (normal.y < SteepestGround)
-            corner.color = Lerp(cliffColor, corner.color, InverseLerp(foot, brow, corner.position.y));
         vertices.push_back(corner);
     }
 }
