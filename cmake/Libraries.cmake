@@ -17,3 +17,9 @@ add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE
     PkgConfig::WRAPPED ${RECAST_LIBRARY} ${DETOUR_LIBRARY} ${DETOUR_CROWD_LIBRARY})
 target_compile_definitions(engine_libraries INTERFACE BACKWARD_HAS_DW=1)
+
+set(font_folders /usr/share/fonts/opentype/mplus /usr/local/share/fonts)
+find_file(HEAVY_FONT_FILE Mplus2-ExtraBold.otf PATHS ${font_folders} REQUIRED)
+find_file(REGULAR_FONT_FILE Mplus2-Medium.otf PATHS ${font_folders} REQUIRED)
+set_source_files_properties(src/engine/ui/Font.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+    COMPILE_DEFINITIONS "HEAVY_FONT_FILE=\"${HEAVY_FONT_FILE}\";REGULAR_FONT_FILE=\"${REGULAR_FONT_FILE}\"")

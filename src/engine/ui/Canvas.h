@@ -23,8 +23,10 @@ public:
     bool FillsScreen() const { return mode != Mode::World && &Root() == this; }
     // Whether it takes its own place in the drawing order.
     bool IsSortedAlone() const { return overrideSorting || &Root() == this; }
+    // False for an inactive object, and for one whose canvas is disabled or sorted alone.
+    static bool IsShownWithParent(const GameObject& object);
 
-    // Follows a change of the screen's size.
+    // Follows a change of the screen's size or of the mode.
     void Refit();
 
     Mode mode = Mode::Overlay;
@@ -37,6 +39,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    Vector2Int fittedScreen;
+    Mode fittedMode = Mode::Overlay;
 };
 
 } // namespace Engine

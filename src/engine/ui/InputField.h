@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/InputEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -31,7 +32,8 @@ private:
     void OnDisable() override;
     void Update() override;
     void SetFocused(bool value);
-    void Type(std::string& line, char character) const;
+    void Type(const std::string& typed);
+    void Press(EditKey key);
     void ShowText();
 
     std::string text;

@@ -19,9 +19,6 @@ public:
     virtual float PreferredLength(int axis) const = 0;
 };
 
-// What the object's content needs, or else the length that it has.
-float PreferredLength(const RectTransform& rectangle, int axis);
-
 // A component that sizes or places rectangles. It does so before drawing, in the frames in which something has changed.
 class LayoutController : public Component {
 public:
@@ -53,6 +50,9 @@ private:
 // Sizes its rectangle to the text or layout group on the same object.
 class ContentSizeFitter final : public LayoutController {
 public:
+    // The length that the rectangle will have once its fitter, if any, has done its work.
+    static float FittedLength(const RectTransform& rectangle, int axis);
+
     bool fitWidth = false;
     bool fitHeight = false;
     Vector2 minSize;

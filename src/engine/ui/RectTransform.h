@@ -46,7 +46,7 @@ public:
 
     // In the object's own space, whose origin is the pivot.
     const Rect& LocalRect() const;
-    // Puts it on that stretch of one axis of its parent's space.
+    // Puts it on that stretch of one axis of its parent's space; the anchors close to a point on that axis.
     void SetSpan(int axis, float min, float length);
 
     // The point of its own space that is seen at that screen point; zero when its plane is not seen there.
@@ -68,8 +68,11 @@ private:
     void EnsurePlaced() const;
     // Works out the rectangle, and those below it if it has changed.
     void Place();
+    static void PlaceBelow(const GameObject& object);
+    void CoverScreen(float scale);
     void AdoptTransformMove();
     void MoveTransform();
+    bool IsInWorld() const;
     Rect ParentRect() const;
     std::optional<Vector2> Project(Vector2 screenPoint) const;
 

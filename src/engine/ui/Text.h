@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Font;
 struct TextBlock;
 
 // UTF-8 text. Rich text knows <color=#rrggbb>, <color=paletteName>, <size=40>, <size=80%>, their closing tags and <br>;
@@ -54,8 +55,19 @@ public:
 
 private:
     struct Cache;
+    // One of the shadow, the outline and the face.
+    struct Coat {
+        Color color;
+        float grow = 0;
+        Vector2 offset;
+        bool takesTagColors = false;
+    };
 
     void OnFieldsChanged() override;
+    void PaintCoat(Painter& painter, const Coat& coat) const;
+    Font& Typeface() const;
+    TextBlock Set(float maxWidth) const;
+    TextBlock SetInside(Vector2 room) const;
     bool Wraps() const { return overflow == Overflow::Wrap || overflow == Overflow::WrapShrink; }
     // Emptied when the text or its style has changed.
     Cache& Cached() const;

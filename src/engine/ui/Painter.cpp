@@ -1,0 +1,138 @@
+#include "engine/ui/Painter.h"
+
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr float InvisibleAlpha = 0.5f / 255;
+
+float GroupAlpha(const GameObject& object) {
+    const auto* group = object.GetComponent<CanvasGroup>();
+    return group && group->IsEnabled() ? Clamp01(group->alpha) : 1;
+}
+
+Matrix4 ScaledAbout(const Matrix4& matrix, const Vector3& center, float scale) {
+    return glm::translate(glm::scale(glm::translate(matrix, center), Vector3(scale)), -center);
+}
+
+Vertex Between(Vertex from, const Vertex& to, float fraction) {
+    from.position = Lerp(from.position, to.position, fraction);
+    from.uv = Lerp(from.uv, to.uv, fraction);
+    return from;
+}
+
+} // namespace
+
+void Painter::Begin() {
+    mesh.Clear();
+    runs.clear();
+    masks.clear();
+}
+
+void Painter::PaintCanvas(const Canvas& canvas) {
+    float inherited = 1;
+    for (const Transform* above = canvas.transform->Parent(); above; above = above->Parent())
+        inherited *= GroupAlpha(*above->gameObject);
+    // A projected point keeps its distance as z, which means nothing on the screen.
+    const Vector3 flatten(1, 1, space == Space::Screen ? 0 : 1);
+    PaintTree(*canvas.gameObject, glm::scale(Matrix4(), flatten), inherited);
+}
+
+void Painter::Finish(DrawList& calls) {
+    if (runs.empty()) return;
+    mesh.Apply();
+    calls.insert(calls.end(), runs.begin(), runs.end());
+}
+
+void Painter::PaintTree(const GameObject& object, Matrix4 view, float treeAlpha) {
+    treeAlpha *= GroupAlpha(object);
+    if (treeAlpha < InvisibleAlpha) return;
+
+    const size_t outerMasks = masks.size();
+    if (const auto* rectangle = object.GetComponent<RectTransform>()) {
+        const Rect& rect = rectangle->LocalRect();
+        if (const auto* control = object.GetComponent<Selectable>())
+            view = ScaledAbout(view, object.transform->TransformPoint({rect.Center(), 0}), control->DrawnScale());
+        matrix = view * object.transform->LocalToWorld();
+        alpha = treeAlpha;
+        object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (graphic.IsRunning()) graphic.Paint(*this);
+        });
+        if (const auto* mask = object.GetComponent<Mask>(); mask && mask->IsEnabled()) PushMask(rect);
+    }
+    for (const auto& child : object.Children())
+        if (Canvas::IsShownWithParent(*child)) PaintTree(*child, view, treeAlpha);
+    masks.resize(outerMasks);
+}
+
+void Painter::PushMask(const Rect& rect) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const Vector3 inward = matrix[axis];
+        masks.emplace_back(inward, -glm::dot(inward, Vector3(matrix * Vector4(rect.min, 0, 1))));
+        masks.emplace_back(-inward, glm::dot(inward, Vector3(matrix * Vector4(rect.max, 0, 1))));
+    }
+}
+
+void Painter::Add(const Quad& quad, std::span<const Plane> cuts) {
+    const Color color = quad.color.WithAlpha(quad.color.a * alpha);
+    if (color.a < InvisibleAlpha || quad.area.Size().x <= 0 || quad.area.Size().y <= 0) return;
+
+    polygon.clear();
+    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
+        polygon.push_back({.position = {glm::mix(quad.area.min, quad.area.max, corner), 0},
+                           .uv = glm::mix(quad.uv.min, quad.uv.max, corner),
+                           .color = color,
+                           .emission = quad.glyphEdge});
+    Cut(cuts);
+    for (Vertex& vertex : polygon) vertex.position = matrix * Vector4(vertex.position, 1);
+    Cut(masks);
+    if (polygon.size() < 3) return;
+
+    const Material* material = &MaterialFor(quad);
+    if (runs.empty() || runs.back().texture != quad.texture || runs.back().material != material)
+        runs.push_back({.mesh = &mesh, .material = material, .texture = quad.texture, .firstIndex = mesh.indices.size()});
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), polygon.begin(), polygon.end());
+    for (uint32_t i = 2; i < polygon.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    runs.back().indexCount = mesh.indices.size() - runs.back().firstIndex;
+}
+
+void Painter::Cut(std::span<const Plane> planes) {
+    for (const Plane& plane : planes) {
+        // What is kept is appended, and the former corners are dropped afterwards.
+        const size_t count = polygon.size();
+        for (size_t i = 0; i < count; ++i) {
+            const Vertex from = polygon[i];
+            const Vertex to = polygon[(i + 1) % count];
+            const float fromSide = glm::dot(plane, Vector4(from.position, 1));
+            const float toSide = glm::dot(plane, Vector4(to.position, 1));
+            if (fromSide >= 0) polygon.push_back(from);
+            if (fromSide * toSide < 0) polygon.push_back(Between(from, to, fromSide / (fromSide - toSide)));
+        }
+        polygon.erase(polygon.begin(), polygon.begin() + static_cast<ptrdiff_t>(count));
+    }
+}
+
+const Material& Painter::MaterialFor(const Quad& quad) {
+    const bool isGlyph = quad.glyphEdge > 0;
+    Asset<Material>& material = isGlyph ? glyphMaterial : spriteMaterial;
+    if (!material) {
+        material = MakeAsset<Material>(isGlyph ? "Text" : "Unlit");
+        material->blend = Blend::Alpha;
+        material->doubleSided = true;
+        material->depthTest = space == Space::World;
+    }
+    return *material;
+}
+
+} // namespace Engine

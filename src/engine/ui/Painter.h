@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/DrawCall.h"
+#include "engine/render/Mesh.h"
+
+#include <span>
+
+namespace Engine {
+
+class Canvas;
+class GameObject;
+
+// Turns canvases into one mesh, with a draw call for each run of shapes that share a texture. Masks and fills cut the
+// shapes themselves, so they break no run and cost no pixels.
+class Painter {
+public:
+    enum class Space { Screen, World, WorldOnTop };
+
+    // Keeps the side to which its xyz points: where dot(xyz, point) + w is not negative.
+    using Plane = Vector4;
+
+    struct Quad {
+        Rect area; // in the space of the graphic that is being painted
+        Rect uv;
+        Color color;
+        const Texture* texture = nullptr;
+        float glyphEdge = 0; // for a distance field, the value at which the shape ends
+    };
+
+    explicit Painter(Space space) : space(space) {}
+
+    void Begin();
+    void PaintCanvas(const Canvas& canvas);
+    // The calls stay valid until the next Begin.
+    void Finish(DrawList& calls);
+
+    // For Graphic::Paint. The cuts are in the graphic's space too.
+    void Add(const Quad& quad, std::span<const Plane> cuts = {});
+
+private:
+    void PaintTree(const GameObject& object, Matrix4 view, float treeAlpha);
+    void PushMask(const Rect& rect);
+    void Cut(std::span<const Plane> planes);
+    const Material& MaterialFor(const Quad& quad);
+
+    Space space;
+    Mesh mesh;
+    DrawList runs;
+    Asset<Material> spriteMaterial;
+    Asset<Material> glyphMaterial;
+
+    // Of the graphic that is being painted.
+    Matrix4 matrix;
+    float alpha = 1;
+    std::vector<Plane> masks;
+    std::vector<Vertex> polygon;
+};
+
+} // namespace Engine
