@@ -1,6 +1,11 @@
 #include "support/Harness.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UserInterface.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -100,6 +105,16 @@ void Harness::Run(const TaskHandle& task, double seconds) {
 
 void Harness::Tap(Vector2 point, int finger) {
     Drag(point, point, 0, finger);
+}
+
+void Harness::Tap(const GameObject& element, int finger) {
+    UserInterface::Current().UpdateLayout();
+    const Vector2 point = element.RequireComponent<RectTransform>().ScreenRect().Center();
+    const GameObject* hit = Rect{{}, Screen::Size()}.Contains(point) ? EventSystem::ObjectAt(point) : nullptr;
+    const Transform* reached = hit ? hit->transform : nullptr;
+    while (reached && reached != element.transform) reached = reached->Parent();
+    EXPECT_TRUE(reached) << "A tap on " << element.name << " lands on " << (hit ? hit->name : "nothing");
+    Tap(point, finger);
 }
 
 void Harness::Drag(Vector2 from, Vector2 to, int frames, int finger) {

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class GameObject;
+
 // Runs the whole application for a test: on a temporary data folder, with a seed and a fixed step. Content comes from
 // the files the test adds, then tests/fixtures, then assets. Any logged error that the test does not take fails it.
 class Harness : public Tracked {
@@ -50,6 +52,8 @@ public:
 
     // Presses for one frame and steps through the release.
     void Tap(Vector2 point, int finger = 0);
+    // Taps the middle of a UI element, and fails the test when a finger there would not reach it.
+    void Tap(const GameObject& element, int finger = 0);
     // Presses, moves evenly over that many frames and steps through the release.
     void Drag(Vector2 from, Vector2 to, int frames = 10, int finger = 0);
 
