@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"

@@ -25,6 +25,9 @@
 #include "engine/render/terrain/Register.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Register.h"
+#include "engine/ui/UserInterface.h"
 
 namespace Engine {
 
@@ -51,6 +54,8 @@ struct App::Services {
     Physics physics{};
     Navigation navigation{};
     Animations animations{};
+    UserInterface ui{};
+    EventSystem eventSystem{};
 
     Scenes scenes{};
 };
@@ -68,6 +73,7 @@ App::App(const Machine& machine, Game game)
     RegisterNavigationTypes(types);
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterUITypes(types);
     if (this->game.registerTypes) this->game.registerTypes(types);
 }
 
@@ -90,6 +96,7 @@ void App::RunFrame() {
     Services& s = *services;
     s.time.BeginFrame();
     s.input.BeginFrame();
+    s.ui.FitCanvases();
     s.scheduler.RunPosted();
     s.scenes.StartNewComponents();
 
@@ -99,6 +106,7 @@ void App::RunFrame() {
     }
     s.physics.Interpolate();
 
+    Guarded([&] { s.eventSystem.Update(); });
     s.scenes.Update();
     s.scheduler.StepTasks();
     s.navigation.MoveAgents();
@@ -108,6 +116,7 @@ void App::RunFrame() {
     s.animations.PoseNewcomers();
     s.audio.Update();
 
+    s.ui.UpdateLayout();
     s.graphics.DrawFrame();
     s.scenes.EndFrame();
 }

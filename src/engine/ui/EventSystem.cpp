@@ -126,7 +126,8 @@ void EventSystem::Move(Contact& contact, Vector2 position) {
 
 void EventSystem::End(Contact& contact, bool mayClick) {
     const Ref<GameObject> pressed = contact.pressed;
-    const bool isClick = mayClick && pressed && pressed == FindHandler<IPressHandler>(ObjectAt(contact.pointer.position));
+    const bool isClick =
+        mayClick && pressed && pressed == FindHandler<IPressHandler>(ObjectAt(contact.pointer.position));
     Release(contact);
     if (isClick) Send(pressed, &IPressHandler::OnPointerClick, contact.pointer);
     if (contact.isDragging) Send(contact.dragged, &IDragHandler::OnEndDrag, contact.pointer);

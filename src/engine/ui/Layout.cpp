@@ -34,7 +34,8 @@ void LayoutController::RebuildIfDue() {
     if (!isDirty && !HaveChildrenChanged()) return;
     // What it needs may change what the layouts around it need.
     GameObject* outermost = gameObject;
-    while (ParentOf(*outermost) && ParentOf(*outermost)->GetComponent<LayoutController>()) outermost = ParentOf(*outermost);
+    while (ParentOf(*outermost) && ParentOf(*outermost)->GetComponent<LayoutController>())
+        outermost = ParentOf(*outermost);
     Rebuild(*outermost);
 }
 
@@ -70,7 +71,8 @@ void LayoutController::Rebuild(GameObject& object, int axis) {
 bool LayoutController::HaveChildrenChanged() const {
     size_t count = 0;
     for (const auto& child : gameObject->Children())
-        if (child->IsActiveSelf() && (count == arrangedChildren.size() || arrangedChildren[count++] != child.get())) return true;
+        if (child->IsActiveSelf() && (count == arrangedChildren.size() || arrangedChildren[count++] != child.get()))
+            return true;
     return count != arrangedChildren.size();
 }
 

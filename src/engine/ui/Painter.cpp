@@ -88,7 +88,7 @@ void Painter::Add(const Quad& quad, std::span<const Plane> cuts) {
     if (color.a < InvisibleAlpha || quad.area.Size().x <= 0 || quad.area.Size().y <= 0) return;
 
     polygon.clear();
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
         polygon.push_back({.position = {glm::mix(quad.area.min, quad.area.max, corner), 0},
                            .uv = glm::mix(quad.uv.min, quad.uv.max, corner),
                            .color = color,
@@ -100,10 +100,12 @@ void Painter::Add(const Quad& quad, std::span<const Plane> cuts) {
 
     const Material* material = &MaterialFor(quad);
     if (runs.empty() || runs.back().texture != quad.texture || runs.back().material != material)
-        runs.push_back({.mesh = &mesh, .material = material, .texture = quad.texture, .firstIndex = mesh.indices.size()});
+        runs.push_back(
+            {.mesh = &mesh, .material = material, .texture = quad.texture, .firstIndex = mesh.indices.size()});
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     mesh.vertices.insert(mesh.vertices.end(), polygon.begin(), polygon.end());
-    for (uint32_t i = 2; i < polygon.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
+    for (uint32_t i = 2; i < polygon.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
     runs.back().indexCount = mesh.indices.size() - runs.back().firstIndex;
 }
 

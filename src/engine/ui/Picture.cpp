@@ -59,7 +59,8 @@ void PaintRoundFill(const Picture& picture, Painter& painter, const Painter::Qua
 } // namespace
 
 void Picture::Paint(Painter& painter) {
-    Painter::Quad quad{Rectangle().LocalRect(), {Vector2(0), Vector2(1)}, ShownColor(), sprite ? sprite.Get() : texture.Get()};
+    Painter::Quad quad{
+        Rectangle().LocalRect(), {Vector2(0), Vector2(1)}, ShownColor(), sprite ? sprite.Get() : texture.Get()};
     if (keepAspect && quad.texture) quad.area = FitInside(quad.area, quad.texture->Size());
 
     switch (fillAmount >= 1 ? Fill::Whole : fill) {

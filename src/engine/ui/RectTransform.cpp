@@ -70,7 +70,7 @@ Rect RectTransform::ScreenRect() const {
     EnsurePlaced();
     const Camera* camera = IsInWorld() ? &Camera::Main() : nullptr;
     Rect area{Vector2(INFINITY), Vector2(-INFINITY)};
-    for (const Vector2 corner : {rect.min, {rect.min.x, rect.max.y}, rect.max, {rect.max.x, rect.min.y}}) {
+    for (const Vector2& corner : {rect.min, {rect.min.x, rect.max.y}, rect.max, {rect.max.x, rect.min.y}}) {
         const Vector3 world = transform->TransformPoint({corner, 0});
         const Vector2 point = camera ? camera->WorldToScreenPoint(world) : world;
         area = {glm::min(area.min, point), glm::max(area.max, point)};

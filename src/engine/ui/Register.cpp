@@ -20,22 +20,14 @@ namespace Engine {
 namespace {
 
 constexpr std::pair<std::string_view, Anchors> AnchorPresets[] = {
-    {"Center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
-    {"Top", {{0.5f, 1}, {0.5f, 1}}},
-    {"Bottom", {{0.5f, 0}, {0.5f, 0}}},
-    {"Left", {{0, 0.5f}, {0, 0.5f}}},
-    {"Right", {{1, 0.5f}, {1, 0.5f}}},
-    {"TopLeft", {{0, 1}, {0, 1}}},
-    {"TopRight", {{1, 1}, {1, 1}}},
-    {"BottomLeft", {{0, 0}, {0, 0}}},
-    {"BottomRight", {{1, 0}, {1, 0}}},
-    {"Stretch", {{0, 0}, {1, 1}}},
-    {"StretchX", {{0, 0.5f}, {1, 0.5f}}},
-    {"StretchY", {{0.5f, 0}, {0.5f, 1}}},
-    {"StretchTop", {{0, 1}, {1, 1}}},
-    {"StretchBottom", {{0, 0}, {1, 0}}},
-    {"StretchLeft", {{0, 0}, {0, 1}}},
-    {"StretchRight", {{1, 0}, {1, 1}}},
+    {"Center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"Top", {{0.5f, 1}, {0.5f, 1}}},
+    {"Bottom", {{0.5f, 0}, {0.5f, 0}}},       {"Left", {{0, 0.5f}, {0, 0.5f}}},
+    {"Right", {{1, 0.5f}, {1, 0.5f}}},        {"TopLeft", {{0, 1}, {0, 1}}},
+    {"TopRight", {{1, 1}, {1, 1}}},           {"BottomLeft", {{0, 0}, {0, 0}}},
+    {"BottomRight", {{1, 0}, {1, 0}}},        {"Stretch", {{0, 0}, {1, 1}}},
+    {"StretchX", {{0, 0.5f}, {1, 0.5f}}},     {"StretchY", {{0.5f, 0}, {0.5f, 1}}},
+    {"StretchTop", {{0, 1}, {1, 1}}},         {"StretchBottom", {{0, 0}, {1, 0}}},
+    {"StretchLeft", {{0, 0}, {0, 1}}},        {"StretchRight", {{1, 0}, {1, 1}}},
 };
 
 Anchors FindPreset(const std::string& name, const Reader& reader) {

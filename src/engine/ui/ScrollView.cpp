@@ -53,7 +53,8 @@ void ScrollView::LateUpdate() {
     velocity *= std::exp(-(overshoot == Vector2() ? Friction : 2 * SpringRate) * deltaTime);
     const Vector2 move = velocity * deltaTime + overshoot * (1 - std::exp(-SpringRate * deltaTime));
     if (glm::length(move) < RestingLength) velocity = {};
-    content->SetAnchoredPosition(position + (glm::length(move) < RestingLength && glm::length(overshoot) < 1 ? overshoot : move));
+    content->SetAnchoredPosition(position +
+                                 (glm::length(move) < RestingLength && glm::length(overshoot) < 1 ? overshoot : move));
 }
 
 Vector2 ScrollView::Overshoot(Vector2 position) const {
@@ -62,7 +63,9 @@ Vector2 ScrollView::Overshoot(Vector2 position) const {
     const Vector2 toMinEdge = view.min - (origin + content->LocalRect().min);
     const Vector2 toMaxEdge = view.max - (origin + content->LocalRect().max);
     // The left and top edges have the last word.
-    return Vector2(std::min(std::max(0.0f, toMaxEdge.x), toMinEdge.x), std::max(std::min(0.0f, toMinEdge.y), toMaxEdge.y)) * FreeAxes();
+    return Vector2(std::min(std::max(0.0f, toMaxEdge.x), toMinEdge.x),
+                   std::max(std::min(0.0f, toMinEdge.y), toMaxEdge.y)) *
+           FreeAxes();
 }
 
 } // namespace Engine

@@ -80,14 +80,16 @@ void Text::PaintCoat(Painter& painter, const Coat& coat) const {
     const float trim = Font::MaxOutline - coat.grow;
 
     for (const TextBlock::Line& line : block.lines) {
-        Vector2 pen = anchor + Vector2(-line.width * fractions.x, block.size.y * (1 - fractions.y) - line.baseline) * block.scale;
+        Vector2 pen =
+            anchor + Vector2(-line.width * fractions.x, block.size.y * (1 - fractions.y) - line.baseline) * block.scale;
         for (size_t i = line.begin; i < std::min(line.end, visibleCount); ++i) {
             const StyledCharacter& character = cache->characters[i];
             const float size = character.size * block.scale;
             if (const Font::Glyph& glyph = font.GlyphOf(character.code); glyph.texture) {
                 const Vector2 uvTrim = glyph.uv.Size() * trim / glyph.area.Size();
                 const bool isTagged = coat.takesTagColors && character.color;
-                painter.Add({{pen + (glyph.area.min + trim + coat.offset) * size, pen + (glyph.area.max - trim + coat.offset) * size},
+                painter.Add({{pen + (glyph.area.min + trim + coat.offset) * size,
+                              pen + (glyph.area.max - trim + coat.offset) * size},
                              {glyph.uv.min + uvTrim, glyph.uv.max - uvTrim},
                              isTagged ? *character.color * Tint() * Color::White().WithAlpha(color.a) : coat.color,
                              glyph.texture,

@@ -16,7 +16,9 @@ std::vector<size_t> PlaceInTree(const Transform& transform) {
     if (!parent) return {};
     std::vector<size_t> place = PlaceInTree(*parent);
     const auto& siblings = parent->gameObject->Children();
-    place.push_back(std::find_if(siblings.begin(), siblings.end(), [&](const auto& each) { return each->transform == &transform; }) - siblings.begin());
+    place.push_back(std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const auto& each) { return each->transform == &transform; }) -
+                    siblings.begin());
     return place;
 }
 
