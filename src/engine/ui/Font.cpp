@@ -42,6 +42,10 @@ float Font::FieldAt(float distance) {
     return 0.5f - 0.5f * distance * EmTexels / SpreadTexels;
 }
 
+float Font::FieldSlope() {
+    return 0.5f * PageSize / SpreadTexels;
+}
+
 Font::Font(const char* path) : face(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&face->library) || FT_New_Face(face->library, path, 0, &face->handle))
         Fail("Cannot read the font {}", path);

@@ -27,6 +27,8 @@ public:
     static Font& Regular();
     // The value of the field at that distance outside a glyph.
     static float FieldAt(float distance);
+    // How much the field changes over a unit of uv.
+    static float FieldSlope();
 
     // Throws when the file is no font.
     explicit Font(const char* path);

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -133,6 +134,7 @@ const Material& Painter::MaterialFor(const Quad& quad) {
         material->blend = Blend::Alpha;
         material->doubleSided = true;
         material->depthTest = space == Space::World;
+        if (isGlyph) material->properties.Set("_FieldSlope", Font::FieldSlope());
     }
     return *material;
 }

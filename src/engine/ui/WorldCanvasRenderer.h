@@ -13,6 +13,9 @@ public:
     Bounds WorldBounds() const override;
     void Submit(const View& view, DrawList& calls) override;
 
+    // Nothing of it is authored.
+    REFLECT(WorldCanvasRenderer, Component)
+
 private:
     std::string DefaultMaterial() const override { return "materials/Transparent"; }
 
