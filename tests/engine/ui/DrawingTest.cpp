@@ -1,0 +1,80 @@
+#include "UIFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+namespace {
+
+constexpr Vector2Int Middle{270, 480};
+
+int CountPixels(const Image& frame, Color color) {
+    int count = 0;
+    for (int y = 0; y < frame.size.y; ++y)
+        for (int x = 0; x < frame.size.x; ++x) count += frame.At({x, y}) == color ? 1 : 0;
+    return count;
+}
+
+TEST(Picture, FillsAndMasksCutIt) {
+    UIFixture ui(R"("Window": {"components": {"RectTransform": {"size": [400, 200]}, "Mask": {}}, "children": {
+        "Block": {"components": {"RectTransform": {"size": 400}, "Picture": {}}}}})",
+                 {.graphics = true});
+    struct Case {
+        Picture::Fill fill;
+        float amount;
+        int pixels;
+        Vector2Int covered;
+    };
+    const Case cases[] = {
+        {Picture::Fill::FromLeft, 3, 20000, {90, 40}},
+        {Picture::Fill::FromLeft, 0.25f, 5000, {-90, 0}},
+        {Picture::Fill::FromTop, 0.5f, 10000, {0, 40}},
+        {Picture::Fill::Clockwise, 0.25f, 5000, {20, 20}},
+        {Picture::Fill::CounterClockwise, 0.75f, 15000, {20, -20}},
+    };
+    auto& picture = ui.Get<Picture>("Window/Block");
+    for (const Case& each : cases) {
+        picture.fill = each.fill;
+        picture.fillAmount = each.amount;
+        const Image frame = ui.CaptureFrame();
+        EXPECT_EQ(CountPixels(frame, Color::White()), each.pixels) << each.amount;
+        EXPECT_EQ(frame.At(Middle + each.covered), Color::White()) << each.amount;
+    }
+}
+
+TEST(Canvas, DrawsBySortingOrderAndFadesGroups) {
+    UIFixture ui(R"(
+        "Front": {"components": {"CanvasGroup": 0.5}, "children": {
+            "Red": {"components": {"Canvas": {"overrideSorting": true, "sortingOrder": 1}, "Picture": {"color": "#ff0000"}}}}},
+        "Blue": {"components": {"Picture": {"color": "#0000ff"}}})",
+                 {.graphics = true});
+    EXPECT_THAT(ui.CaptureFrame().At(Middle).ToVector(), IsNear(Vector4(0.5f, 0, 0.5f, 1), 0.01f));
+}
+
+TEST(Canvas, InTheWorldIsSeenThroughTheCamera) {
+    UIFixture ui("", {.graphics = true});
+    GameObject::Create("Camera").AddComponent<Camera>().transform->SetPosition({0, 0, -100});
+    GameObject& sign = Instantiate(Assets::LoadTemplate("templates/ui/WorldCanvas"));
+    sign.AddComponent<Picture>();
+    sign.transform->SetPosition({0, 6, 0});
+    const Image frame = ui.CaptureFrame();
+    EXPECT_EQ(frame.At(Camera::Main().WorldToScreenPoint({1.5f, 7.5f, 0})), Color::White());
+    EXPECT_EQ(frame.At(Middle), Color::Black());
+}
+
+TEST(Text, ShowsOnlyItsVisibleCharactersInTheirColours) {
+    UIFixture ui(R"("Label": {"components": {"Text": {
+        "text": "雪<color=#ff0000>B</color>", "fontSize": 200, "outline": 0.1, "outlineColor": "#0000ff"}}})",
+                 {.graphics = true});
+    const Color red{1, 0, 0};
+    EXPECT_GT(CountPixels(ui.CaptureFrame(), red), 1000);
+
+    ui.Get<Text>("Label").maxVisibleCharacters = 1;
+    const Image frame = ui.CaptureFrame();
+    EXPECT_EQ(CountPixels(frame, red), 0);
+    EXPECT_GT(CountPixels(frame, Color::White()), 1000);
+    EXPECT_GT(CountPixels(frame, {0, 0, 1}), 1000);
+}
+
+} // namespace
+} // namespace Engine
