@@ -3,14 +3,13 @@
 #include "engine/base/Scheduler.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UserInterface.h"
-#include "engine/platform/Folders.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/GraphicsDevice.h"
 
 #include <cstdlib>
 #include <fstream>
