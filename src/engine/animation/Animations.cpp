@@ -1,6 +1,7 @@
 #include "engine/animation/Animations.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -14,6 +15,7 @@ void Animations::Update() {
     animators.ForEach(
         [&](Animator& animator) { Guarded([&] { animator.Step(animator.useUnscaledTime ? unscaled : scaled); }); });
     directors.ForEach([&](PlayableDirector& director) { Guarded([&] { director.Step(scaled); }); });
+    particleSystems.ForEach([&](ParticleSystem& system) { Guarded([&] { system.Step(scaled); }); });
 }
 
 void Animations::PoseNewcomers() {

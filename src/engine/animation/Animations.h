@@ -7,9 +7,10 @@
 namespace Engine {
 
 class Animator;
+class ParticleSystem;
 class PlayableDirector;
 
-// Steps the running animators and timelines.
+// Steps the running animators, timelines and particle systems.
 class Animations : public Service<Animations> {
 public:
     void Update();
@@ -18,11 +19,14 @@ public:
 
 private:
     friend class Animator;
+    friend class ParticleSystem;
     friend class PlayableDirector;
 
     Roster<Animator> animators;
     Roster<PlayableDirector> directors;
     std::vector<Ref<Animator>> newcomers;
+    Roster<ParticleSystem> particleSystems; // those with something to do
+    uint64_t particleSeed = 0;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/animation/ActivationTrack.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/animation/Timeline.h"
 #include "engine/scene/Register.h"
@@ -38,7 +39,7 @@ struct Serializer<AnimatorController::Parameter> : PlainSerializer<AnimatorContr
 
 void RegisterAnimationTypes(TypeRegistry& types) {
     types.Add<AnimationClip, AnimatorController, StateMachineBehaviour, Animator>();
-    types.Add<Timeline, ActivationTrack, PlayableDirector>();
+    types.Add<Timeline, ActivationTrack, PlayableDirector, ParticleSystem>();
 }
 
 } // namespace Engine
