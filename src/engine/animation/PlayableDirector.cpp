@@ -33,8 +33,8 @@ void PlayableDirector::Step(float seconds) {
     // A mixer may disable the director, which empties the lanes.
     for (size_t i = 0; i < lanes.size(); ++i) {
         const Lane lane = lanes[i];
-        std::vector<ClipInput> inputs;
-        for (size_t clip = 0; clip < lane.track->ClipCount(); ++clip) inputs.push_back(lane.track->InputAt(clip, time));
+        std::vector<ClipInput> inputs(lane.track->ClipCount());
+        for (size_t clip = 0; clip < inputs.size(); ++clip) inputs[clip] = lane.track->InputAt(clip, time);
         if (lane.target) Guarded([&] { lane.mixer->ProcessFrame(inputs, *lane.target); });
     }
 }

@@ -10,7 +10,7 @@ namespace {
 // An effect made from that template, at ten frames a second.
 struct Effect : Harness {
     explicit Effect(const std::string& json, bool graphics = true)
-        : Harness({.step = 0.1, .files = {{"Effect.json", json}}, .graphics = graphics}) {}
+        : Harness({.step = 0.1, .graphics = graphics, .files = {{"Effect.json", json}}}) {}
 
     Ref<ParticleSystem> system = Instantiate(Assets::LoadTemplate<ParticleSystem>("Effect"));
 };
