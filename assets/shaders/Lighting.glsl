@@ -27,6 +27,8 @@ uniform highp sampler2DShadow shadowMap;
 
 // 0 in shadow, 1 in the sun.
 float Sunlit() {
-    return textureLod(shadowMap, shadowPoint, 0.0);
+    // Two filtered readings, about a texel apart, soften the edge.
+    const vec3 Apart = vec3(0.5, 0.5, 0.0) / 1024.0; // GraphicsDevice::ShadowMapSize
+    return 0.5 * (textureLod(shadowMap, shadowPoint - Apart, 0.0) + textureLod(shadowMap, shadowPoint + Apart, 0.0));
 }
 #endif

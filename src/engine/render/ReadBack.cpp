@@ -27,7 +27,10 @@ Image ReadBack::Take() const {
     const size_t count = size.x * size.y;
     const size_t keptBytes = image.bytes.size() / count;
     const size_t readBytes = ByteCount() / count;
-    for (size_t i = 0; i < count; ++i) std::memcpy(&image.bytes[i * keptBytes], source + i * readBytes, keptBytes);
+    if (keptBytes == readBytes)
+        std::memcpy(image.bytes.data(), source, image.bytes.size());
+    else
+        for (size_t i = 0; i < count; ++i) std::memcpy(&image.bytes[i * keptBytes], source + i * readBytes, keptBytes);
     return glUnmapBuffer(GL_PIXEL_PACK_BUFFER) ? std::move(image) : Image();
 }
 

@@ -65,10 +65,12 @@ DrawList ScenePass::VisibleCalls() const {
 Matrix4 ScenePass::DrawShadows() const {
     const Matrix4 worldToClip = FitShadowMap(camera, lighting, GraphicsDevice::ShadowMapSize);
     const View view{camera, Frustum(worldToClip)};
+    const Frustum seen(camera.WorldToClip());
     const auto isOpaque = [](const Asset<Material>& material) { return material && material->blend == Blend::Opaque; };
     DrawList calls;
     for (const RendererSet::Entry& entry : renderers.Cull(view.frustum, camera.cullingMask))
-        if (entry.renderer->castsShadows && std::ranges::any_of(entry.renderer->materials, isOpaque))
+        if (entry.renderer->castsShadows && seen.Intersects(ShadowOf(entry.bounds, lighting)) &&
+            std::ranges::any_of(entry.renderer->materials, isOpaque))
             Guarded([&] { entry.renderer->Submit(view, calls); });
     std::erase_if(calls, IsBlended);
     // The rim of the map stays clear, since it is what everything beyond the map reads.

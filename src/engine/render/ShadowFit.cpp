@@ -40,4 +40,12 @@ Matrix4 FitShadowMap(const Camera& camera, const Lighting& lighting, int mapSize
     return glm::orthoLH_NO(min.x, max.x, min.y, max.y, box.min.z - CasterReach, box.max.z) * glm::mat4_cast(worldToSun);
 }
 
+Bounds ShadowOf(const Bounds& caster, const Lighting& lighting) {
+    constexpr float LeastSteepness = 0.05f;
+    const Vector3 ray = lighting.sunRotation * Axis::Forward;
+    const float drop = std::max(caster.max.y - lighting.shadowHeights.x, 0.0f);
+    const Vector3 reach = ray * (drop / std::max(-ray.y, LeastSteepness));
+    return {glm::min(caster.min, caster.min + reach), glm::max(caster.max, caster.max + reach)};
+}
+
 } // namespace Engine

@@ -1,9 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/terrain/Terrain.h"
 #include "engine/scene/Assets.h"
@@ -54,7 +56,7 @@ Color SeenAt(const Vector3& point) {
 
 TEST(Drawing, ShadowsAndOverlaysFollowARenderer) {
     const Harness harness(Studio(true));
-    const Vector3 sun = Euler({52, 28, 0}) * Axis::Forward;
+    const Vector3 sun = Lighting().sunRotation * Axis::Forward;
     const Vector3 shadow = Vector3(0, 4, 0) + sun * (4 / -sun.y);
     const Color shaded = SeenAt(shadow);
     EXPECT_GT(shaded.b, shaded.r + 0.1f);
@@ -65,6 +67,23 @@ TEST(Drawing, ShadowsAndOverlaysFollowARenderer) {
     Cube().transform->SetPosition({0, 4, 0});
     Cube().materials.push_back(Assets::Load<Material>("materials/Veil"));
     EXPECT_THAT(SeenAt({0, 4, 0}), IsColor({1, 0.5f, 0.5f, 1}));
+}
+
+TEST(Drawing, ALaterCameraLaysItsUprightBillboardOverTheFirst) {
+    const Harness harness(Studio(true));
+    Camera& above = GameObject::Create("Above").AddComponent<Camera>();
+    above.CopyFrom(Camera::Main());
+    above.depth = 1;
+    above.background = Color::Clear();
+    auto& flag = GameObject::Create("Flag").AddComponent<SpriteRenderer>();
+    above.cullingMask = LayerMask::Of(flag.gameObject->layer = {5});
+    flag.sprite = Assets::Load<Sprite>("sprites/Flag.svg");
+    flag.billboard = true;
+    flag.transform->SetPosition(above.transform->Forward() * 20.0f); // under the floor
+    flag.transform->SetLocalScale(Vector3(8));
+    const Image frame = harness.CaptureFrame();
+    EXPECT_THAT(frame.At({45, 90}), IsColor(Red));
+    EXPECT_GT(frame.At({45, 70}).g, 0.9f);
 }
 
 TEST(Drawing, PostProcessComesBeforeTheOverlay) {

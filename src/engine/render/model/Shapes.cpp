@@ -40,9 +40,9 @@ std::vector<size_t> Triangulate(const std::vector<Vector2>& outline) {
     std::vector<size_t> corners;
     for (size_t at = 0, misses = 0; left.size() >= 3; at = (at + 1) % left.size()) {
         const std::array ear{left[(at + left.size() - 1) % left.size()], left[at], left[(at + 1) % left.size()]};
-        const Vector2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
+        const Vector2 &a = outline[ear[0]], &b = outline[ear[1]], &c = outline[ear[2]];
         const auto isInside = [&](size_t index) {
-            const Vector2 p = outline[index];
+            const Vector2& p = outline[index];
             return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
         };
         const bool isStraight = std::abs(Turn(a, b, c)) < 1e-7f;
@@ -136,7 +136,7 @@ Triangles Icosphere(float radius, int subdivisions) {
     for (int round = 0; round < subdivisions; ++round) {
         const Triangles coarse = std::exchange(triangles, {});
         for (size_t i = 0; i < coarse.size(); i += 3) {
-            const Vector3 a = coarse[i], b = coarse[i + 1], c = coarse[i + 2];
+            const Vector3 &a = coarse[i], &b = coarse[i + 1], &c = coarse[i + 2];
             const Vector3 ab = Normalized(a + b), bc = Normalized(b + c), ca = Normalized(c + a);
             triangles.insert(triangles.end(), {a, ab, ca, b, bc, ab, c, ca, bc, ab, bc, ca});
         }
