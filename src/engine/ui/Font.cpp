@@ -3,10 +3,10 @@
 #include "engine/base/Error.h"
 #include "engine/base/Statics.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/DistanceField.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 namespace Engine {
 namespace {
@@ -20,6 +20,14 @@ struct Fonts {
     Font heavy{HEAVY_FONT_FILE};
     Font regular{REGULAR_FONT_FILE};
 };
+
+Image WithMargin(const FT_Bitmap& bitmap, int margin) {
+    Image image(Vector2Int(bitmap.width, bitmap.rows) + 2 * margin, PixelFormat::Alpha8);
+    for (ptrdiff_t row = 0; row < bitmap.rows; ++row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,
+                    &image.bytes[(image.size.y - 1 - margin - row) * image.size.x + margin]);
+    return image;
+}
 
 } // namespace
 
@@ -50,7 +58,6 @@ Font::Font(const char* path) : face(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&face->library) || FT_New_Face(face->library, path, 0, &face->handle))
         Fail("Cannot read the font {}", path);
     FT_Set_Pixel_Sizes(face->handle, 0, EmTexels);
-    FT_Property_Set(face->library, "bsdf", "spread", &SpreadTexels);
 }
 
 Font::~Font() = default;
@@ -73,19 +80,18 @@ void Font::Flush() {
 }
 
 Font::Glyph Font::Rasterise(char32_t character) {
-    // The field is taken from a bitmap, because one taken from the outline has seams where contours overlap.
-    FT_GlyphSlot slot = face->handle->glyph;
-    if (FT_Load_Char(face->handle, character, LoadFlags | FT_LOAD_RENDER) || slot->bitmap.rows == 0) return {};
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return {};
+    const FT_GlyphSlotRec& slot = *face->handle->glyph;
+    if (FT_Load_Char(face->handle, character, LoadFlags | FT_LOAD_RENDER) || slot.bitmap.rows == 0) return {};
 
-    const Vector2Int size(slot->bitmap.width, slot->bitmap.rows);
+    // FreeType's own distance fields take milliseconds a glyph, which would be a hitch whenever a panel first opens.
+    const Image field = MakeDistanceField(WithMargin(slot.bitmap, SpreadTexels), SpreadTexels);
+    const Vector2Int size = field.size;
     const Vector2Int place = Allocate(size);
     for (ptrdiff_t y = 0; y < size.y; ++y)
-        std::copy_n(slot->bitmap.buffer + (size.y - 1 - y) * slot->bitmap.pitch, size.x,
-                    lastPage.bytes.begin() + (place.y + y) * PageSize + place.x);
+        std::copy_n(&field.bytes[y * size.x], size.x, &lastPage.bytes[(place.y + y) * PageSize + place.x]);
     isFlushed = false;
 
-    const Vector2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
+    const Vector2 corner(slot.bitmap_left - SpreadTexels, slot.bitmap_top + SpreadTexels - size.y);
     return {{corner / Vector2(EmTexels), (corner + Vector2(size)) / Vector2(EmTexels)},
             {Vector2(place) / Vector2(PageSize), Vector2(place + size) / Vector2(PageSize)},
             pages.back().Get()};
