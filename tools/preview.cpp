@@ -171,6 +171,7 @@ void Run(const Request& request, const std::filesystem::path& dataFolder) {
         request.Numbers("--size", IsScene(request.addresses[0]) ? std::vector{540.0f, 960.0f} : std::vector{320.0f});
     const Vector2Int screenSize(size.front(), size.back());
     Window window({.size = screenSize, .isOffscreen = true});
+    window.TakeEvents(); // its first report would narrow the first picture to the game's shape
     GraphicsDevice graphics;
     FixedStepClock clock(1.0 / 60);
     Machine machine{.clock = clock,
