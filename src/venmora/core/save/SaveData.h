@@ -32,7 +32,7 @@ public:
     // Puts a new record in place of the old one, at the end of the list. Whoever holds the old one keeps it.
     template <class T>
     void ResetSaveData(bool remainPersistent) {
-        remainPersistent ? ResetToPersistentPart(typeid(T)) : ReplaceAll(std::make_shared<T>());
+        remainPersistent ? ResetToPersistentPart(typeid(T)) : ReplaceAll(typeid(T), std::make_shared<T>());
     }
 
     // Deletes the file and starts every record afresh.
@@ -56,7 +56,7 @@ public:
 private:
     std::shared_ptr<ISaveData> Find(const std::type_info& kind) const;
     void ResetToPersistentPart(const std::type_info& kind);
-    void ReplaceAll(std::shared_ptr<ISaveData> fresh);
+    void ReplaceAll(const std::type_info& kind, std::shared_ptr<ISaveData> fresh);
     std::string Serialize() const;
 
     std::unique_ptr<SaveFileWriter> writer; // made by the first save

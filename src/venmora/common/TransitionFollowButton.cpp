@@ -1,0 +1,16 @@
+#include "venmora/common/TransitionFollowButton.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Venmora::Common {
+
+void TransitionFollowButton::DoStateTransition(SelectionState state, bool instant) {
+    Button::DoStateTransition(state, instant);
+    const Color tint = colors.Of(state);
+    const float duration = instant ? 0 : colors.fadeDuration;
+    for (const Ref<Image>& image : followImages) image->CrossFadeColor(tint, duration);
+    for (const Ref<Text>& text : followTmps) text->CrossFadeColor(tint, duration);
+}
+
+} // namespace Venmora::Common

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "venmora/common/Namespaces.h"
+
+namespace Engine {
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Venmora::Common {
+
+// A button whose tint spreads to further images and texts.
+class TransitionFollowButton : public Button {
+public:
+    std::vector<Ref<Image>> followImages;
+    std::vector<Ref<Text>> followTmps;
+
+    REFLECT(TransitionFollowButton, Button, followImages, followTmps)
+
+protected:
+    void DoStateTransition(SelectionState state, bool instant) override;
+};
+
+} // namespace Venmora::Common

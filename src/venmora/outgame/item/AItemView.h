@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "venmora/common/Namespaces.h"
+
+namespace Engine {
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Venmora::OutGame::Item {
+
+// Shows an item by its icon.
+class AItemView : public Component {
+public:
+    Ref<Image> icon;
+
+    REFLECT(AItemView, Component, icon)
+
+protected:
+    AItemView() = default;
+};
+
+} // namespace Venmora::OutGame::Item

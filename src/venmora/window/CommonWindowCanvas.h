@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "venmora/common/Namespaces.h"
+
+namespace Engine {
+class Image;
+class RectTransform;
+} // namespace Engine
+
+namespace Venmora::Window {
+
+// The canvas that all modal windows share.
+class CommonWindowCanvas : public Component {
+public:
+    Ref<Image> grayoutImage;           // covers the screen behind them
+    Ref<RectTransform> safeAreaParent; // they are made under it
+
+    REFLECT(CommonWindowCanvas, Component, grayoutImage, safeAreaParent)
+};
+
+} // namespace Venmora::Window
