@@ -3,6 +3,13 @@
 #include "venmora/common/Register.h"
 #include "venmora/ecs/Register.h"
 #include "venmora/ingame/Register.h"
+#include "venmora/core/Register.h"
+#include "venmora/core/records/Register.h"
+#include "venmora/core/save/Register.h"
+#include "venmora/core/touch/Register.h"
+#include "venmora/ecs/Register.h"
+#include "venmora/outgame/item/Register.h"
+#include "venmora/window/Register.h"
 
 namespace Venmora {
 
@@ -10,6 +17,14 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterCommonTypes(types);
     RegisterECSTypes(types);
     RegisterIngameTypes(types);
+    RegisterSaveTypes(types);
+    RegisterCoreTypes(types);
+    RegisterTouchTypes(types);
+    RegisterWindowTypes(types);
+    RegisterECSTypes(types);
+    // These two bring save records, in the order of the file.
+    RegisterItemTypes(types);
+    RegisterRecordTypes(types);
 }
 
 } // namespace Venmora

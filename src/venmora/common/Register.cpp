@@ -12,7 +12,9 @@
 namespace Venmora {
 
 void RegisterCommonTypes(TypeRegistry& types) {
-    types.Add<AnimationCompleteHandler, StateEnterHandler, StateExitHandler, AnimationCompleteHandlerBehaviour, StateEnterHandlerBehaviour, StateExitHandlerBehaviour, EntryNodeData, ExitNodeData, SafeAreaFixer, TextAsset, TextPreferredSizeAdjuster, TransformConstraint, TransitionFollowButton>();
+    types.Add<AnimationCompleteHandler, StateEnterHandler, StateExitHandler, AnimationCompleteHandlerBehaviour,
+              StateEnterHandlerBehaviour, StateExitHandlerBehaviour, EntryNodeData, ExitNodeData, SafeAreaFixer,
+              TextAsset, TextPreferredSizeAdjuster, TransformConstraint, TransitionFollowButton>();
     for (const char* extension : {".csv", ".txt"}) Assets::AddFileType(extension, IdOf<TextAsset>());
 }
 

@@ -1,6 +1,6 @@
 #include "venmora/common/TransitionFollowButton.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 
 namespace Venmora::Common {
@@ -9,7 +9,7 @@ void TransitionFollowButton::DoStateTransition(SelectionState state, bool instan
     Button::DoStateTransition(state, instant);
     const Color tint = colors.Of(state);
     const float duration = instant ? 0 : colors.fadeDuration;
-    for (const Ref<Image>& image : followImages) image->CrossFadeColor(tint, duration);
+    for (const Ref<Picture>& image : followImages) image->CrossFadeColor(tint, duration);
     for (const Ref<Text>& text : followTmps) text->CrossFadeColor(tint, duration);
 }
 

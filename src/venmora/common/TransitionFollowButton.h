@@ -4,7 +4,7 @@
 #include "venmora/common/Namespaces.h"
 
 namespace Engine {
-class Image;
+class Picture;
 class Text;
 } // namespace Engine
 
@@ -13,7 +13,7 @@ namespace Venmora::Common {
 // A button whose tint spreads to further images and texts.
 class TransitionFollowButton : public Button {
 public:
-    std::vector<Ref<Image>> followImages;
+    std::vector<Ref<Picture>> followImages;
     std::vector<Ref<Text>> followTmps;
 
     REFLECT(TransitionFollowButton, Button, followImages, followTmps)

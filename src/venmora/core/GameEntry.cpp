@@ -6,7 +6,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "venmora/core/CoreSettings.h"
@@ -47,7 +47,7 @@ Scene& GameEntry::CreateBlackOutScene() {
     canvas->sortingOrder = BlackOutSortingOrder;
     canvasObject.AddComponent(std::move(canvas));
 
-    auto& image = GameObject::Create("Image", canvasObject.transform).AddComponent<Image>();
+    auto& image = GameObject::Create("Image", canvasObject.transform).AddComponent<Picture>();
     image.color = Color::Black();
     image.takesPointer = true;
     image.Rectangle().SetSize(Vector2(BlackOutSize));
@@ -115,8 +115,8 @@ Task<> GameEntry::SetupSaveData() {
 Task<> GameEntry::SetupUtilities() {
     co_await ShowProgress("Initializing CoreSettings");
     const auto masterData = std::make_shared<DefaultMasterDataContainer>(coreSettings->masterDatas());
-    settingsInstance = std::make_unique<CoreSettingsInstance>(coreSettings->utilityPresenters, coreSettings->saveData(),
-                                                              masterData);
+    settingsInstance =
+        std::make_unique<CoreSettingsInstance>(coreSettings->utilityPresenters, coreSettings->saveData(), masterData);
     for (const auto& utility : coreSettings->utilityPresenters) {
         const std::string& name = TypeRegistry::InstanceOf(*utility).type->name;
         co_await ShowProgress(fmt::format("Initializing utility \"{}\"", name));

@@ -12,7 +12,8 @@
 namespace Venmora {
 
 void RegisterCoreTypes(TypeRegistry& types) {
-    types.Add<AMasterData, AScenePresenter, CoreSettings, GameEntry, HapticsUtility, LoadingCanvas, PresenterController>();
+    types.Add<AMasterData, AScenePresenter, CoreSettings, GameEntry, HapticsUtility, LoadingCanvas,
+              PresenterController>();
 }
 
 } // namespace Venmora

@@ -9,7 +9,8 @@ namespace Venmora::Core {
 class SceneInjector {
 public:
     explicit SceneInjector(const CoreSettingsInstance& settings)
-        : utilityPresenters(settings.utilityPresenters), saveData(settings.saveData),
+        : utilityPresenters(settings.utilityPresenters),
+          saveData(settings.saveData),
           masterDataContainer(settings.masterDataContainer) {}
 
     void InjectAll(AScenePresenter& scenePresenterInstance) const;

@@ -4,7 +4,7 @@
 #include "venmora/common/Namespaces.h"
 
 namespace Engine {
-class Image;
+class Picture;
 class RectTransform;
 } // namespace Engine
 
@@ -13,7 +13,7 @@ namespace Venmora::Window {
 // The canvas that all modal windows share.
 class CommonWindowCanvas : public Component {
 public:
-    Ref<Image> grayoutImage;           // covers the screen behind them
+    Ref<Picture> grayoutImage;         // covers the screen behind them
     Ref<RectTransform> safeAreaParent; // they are made under it
 
     REFLECT(CommonWindowCanvas, Component, grayoutImage, safeAreaParent)

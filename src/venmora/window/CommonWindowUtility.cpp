@@ -1,7 +1,7 @@
 #include "venmora/window/CommonWindowUtility.h"
 
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "venmora/window/CommonWindowCanvas.h"
 #include "venmora/window/CommonWindowSettings.h"

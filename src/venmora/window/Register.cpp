@@ -9,7 +9,8 @@
 namespace Venmora {
 
 void RegisterWindowTypes(TypeRegistry& types) {
-    types.Add<CommonWindowCanvas, CommonWindowSettings, CommonWindowUtility, CommonMessageWindow, ErrorOccuringWindow>();
+    types
+        .Add<CommonWindowCanvas, CommonWindowSettings, CommonWindowUtility, CommonMessageWindow, ErrorOccuringWindow>();
 }
 
 } // namespace Venmora

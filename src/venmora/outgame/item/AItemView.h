@@ -4,7 +4,7 @@
 #include "venmora/common/Namespaces.h"
 
 namespace Engine {
-class Image;
+class Picture;
 class Text;
 } // namespace Engine
 
@@ -13,7 +13,7 @@ namespace Venmora::OutGame::Item {
 // Shows an item by its icon.
 class AItemView : public Component {
 public:
-    Ref<Image> icon;
+    Ref<Picture> icon;
 
     REFLECT(AItemView, Component, icon)
 

@@ -14,7 +14,8 @@ class CurrencyView;
 // gone with one are passed over.
 class CurrencyPresenter : public Tracked, public IUpdatable {
 public:
-    explicit CurrencyPresenter(std::shared_ptr<ItemSaveData> itemSaveData, std::vector<Ref<CurrencyView>> useViews = {});
+    explicit CurrencyPresenter(std::shared_ptr<ItemSaveData> itemSaveData,
+                               std::vector<Ref<CurrencyView>> useViews = {});
 
     int GetCurrent(const CurrencyModel& targetModel) const;
     void Add(const CurrencyModel& targetModel, int addCount);

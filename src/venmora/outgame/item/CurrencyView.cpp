@@ -1,7 +1,7 @@
 #include "venmora/outgame/item/CurrencyView.h"
 
 #include "engine/base/Log.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "venmora/outgame/item/CurrencyModel.h"
 

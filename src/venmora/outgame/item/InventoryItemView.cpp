@@ -1,6 +1,6 @@
 #include "venmora/outgame/item/InventoryItemView.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "venmora/outgame/item/InventoryItemModel.h"
 

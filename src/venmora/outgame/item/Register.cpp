@@ -13,7 +13,8 @@
 namespace Venmora {
 
 void RegisterItemTypes(TypeRegistry& types) {
-    types.Add<OutGameUtility, CurrencyModel, InventoryItemModel, ItemSaveData, ItemPresenter, CurrencyView, InventoryItemView, InventoryView>();
+    types.Add<OutGameUtility, CurrencyModel, InventoryItemModel, ItemSaveData, ItemPresenter, CurrencyView,
+              InventoryItemView, InventoryView>();
 }
 
 } // namespace Venmora

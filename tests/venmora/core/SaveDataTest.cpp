@@ -1,0 +1,215 @@
+#include "engine/platform/Files.h"
+#include "engine/scene/Register.h"
+#include "support/ShellHarness.h"
+#include "venmora/core/records/LoginInfoRecord.h"
+#include "venmora/core/records/PlayTimeRecord.h"
+#include "venmora/outgame/item/CurrencyModel.h"
+#include "venmora/outgame/item/ItemSaveData.h"
+
+namespace Venmora {
+
+struct PriceRecord : ISaveData {
+    Asset<CurrencyModel> currency;
+
+    REFLECT(PriceRecord, ISaveData, currency)
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+std::string PlayTimeRecord(std::string_view playTime) {
+    return fmt::format(R"({{"recordType":"Venmora.Core.PlayTimeSaveData","recordData":{{"playTime":{}}}}})", playTime);
+}
+
+std::string FileOf(std::string_view records) {
+    return fmt::format(R"({{"saveDatas":[{}]}})", records);
+}
+
+class SaveDataTest : public Test, public ShellHarness {
+protected:
+    void RelaunchWith(std::string_view text) {
+        Quit();
+        ReplaceFile(path, text);
+        Launch();
+    }
+
+    static std::vector<std::string> Kinds() {
+        std::vector<std::string> names;
+        for (const auto& record : Save().saveDatas) names.push_back(TypeRegistry::InstanceOf(*record).type->name);
+        return names;
+    }
+
+    static int& PlayTime() { return Saved<PlayTimeSaveData>().playTime; }
+
+    const fs::path path = DataFolder() / "SaveData.dat";
+};
+
+TEST_F(SaveDataTest, WritesTaggedRecordsInCompactJsonAndReadsThemBackExactly) {
+    Saved<ItemSaveData>().currencies.Add("token", 120);
+    Saved<LoginInfoSaveData>().currentLoginTimeBinary = -8584963178712345677;
+    PlayTime() = 7;
+    Relaunch();
+
+    EXPECT_EQ(ReadFile(path), FileOf(R"({"recordType":"Venmora.OutGame.Item.ItemSaveData","recordData":{)"
+                                     R"("currencies":{"elementList":[{"key":"token","value":120}]},)"
+                                     R"("inventoryItems":{"elementList":[]}}},)"
+                                     R"({"recordType":"Venmora.ECS.LoginInfoSaveData","recordData":{)"
+                                     R"("lastLoginTimeBinary":0,"currentLoginTimeBinary":-8584963178712345677}},)" +
+                                     PlayTimeRecord("7")));
+    EXPECT_EQ(Saved<LoginInfoSaveData>().lastLoginTimeBinary, -8584963178712345677);
+    EXPECT_GT(Saved<LoginInfoSaveData>().currentLoginTimeBinary, 0);
+    EXPECT_EQ(Saved<ItemSaveData>().currencies["token"], 120);
+}
+
+TEST_F(SaveDataTest, DropsWhatIsNoRecordKeepsDuplicatesAndAppendsWhatIsMissing) {
+    RelaunchWith(FileOf(R"(null,{},{"recordType":"Gone.Record"},{"recordType":"Venmora.Core.SaveData"},)" +
+                        PlayTimeRecord(R"(40,"unknown":[1])") + "," + PlayTimeRecord("50")));
+
+    EXPECT_THAT(Kinds(), ElementsAre("PlayTimeSaveData", "PlayTimeSaveData", "ItemSaveData", "LoginInfoSaveData"));
+    EXPECT_EQ(PlayTime(), 40);
+    EXPECT_EQ(Save().GetSaveData<SaveData>().get(), &Save());
+}
+
+TEST_F(SaveDataTest, AMalformedFileIsKeptAsideAndNothingOfItIsApplied) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {".bad", FileOf(PlayTimeRecord("40")).substr(0, 60)},
+        {".bad.1", FileOf(PlayTimeRecord("40") + "," + PlayTimeRecord(R"("many")"))},
+        {".bad.2", R"({"saveDatas":3})"},
+        {".bad.3", ""},
+    };
+    for (const auto& [suffix, text] : cases) {
+        RelaunchWith(text);
+        EXPECT_THAT(TakeErrors(), SizeIs(1)) << text;
+        EXPECT_THAT(Logged(LogLevel::Warning), Contains(EndsWith("SaveData.dat" + suffix)));
+        EXPECT_EQ(PlayTime(), 0);
+    }
+    Quit();
+    for (const auto& [suffix, text] : cases) EXPECT_EQ(ReadFile(path.string() + suffix), text);
+}
+
+TEST_F(SaveDataTest, AFailedWriteIsReportedLeavesTheOldFileAndDoesNotHoldUpQuitting) {
+    PlayTime() = 1;
+    Save().TrySave();
+    Save().FinishWriting();
+    const std::string good = ReadFile(path);
+
+    fs::create_directory(path.string() + ".tmp");
+    PlayTime() = 2;
+    EXPECT_TRUE(Save().TrySave());
+    Save().FinishWriting();
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+    Quit();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_EQ(ReadFile(path), good);
+}
+
+TEST_F(SaveDataTest, TheLatestOfManySnapshotsEndsInTheFile) {
+    for (PlayTime() = 1; PlayTime() <= 200; ++PlayTime()) Save().TrySave();
+    Save().FinishWriting();
+    EXPECT_THAT(ReadFile(path), HasSubstr(PlayTimeRecord("200")));
+}
+
+TEST_F(SaveDataTest, ResetsReplaceTheRecordAtTheEndOfTheList) {
+    const auto old = Save().GetSaveData<ItemSaveData>();
+    old->currencies.elementList = {{"wood", 5}, {"token", 2}};
+    PlayTime() = 9;
+
+    Save().ResetSaveData<PlayTimeSaveData>(true);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not IPersistentSaveData")));
+    EXPECT_EQ(PlayTime(), 9);
+
+    Save().ResetSaveData<PlayTimeSaveData>(false);
+    Save().ResetSaveData<ItemSaveData>(true);
+    EXPECT_THAT(Kinds(), ElementsAre("LoginInfoSaveData", "PlayTimeSaveData", "ItemSaveData"));
+    EXPECT_EQ(PlayTime(), 0);
+    EXPECT_THAT(Saved<ItemSaveData>().currencies.elementList, ElementsAre(FieldsAre("token", 2)));
+    EXPECT_EQ(old->currencies["wood"], 5);
+}
+
+TEST_F(SaveDataTest, SavesEveryFiveSecondsEvenWhilePausedAndOnQuittingButNotOnFocusLoss) {
+    Time::SetScale(0);
+    PlayTime() = 3;
+    device.Focus(false);
+    StepSeconds(4);
+    Save().FinishWriting();
+    EXPECT_FALSE(fs::exists(path));
+
+    StepSeconds(1);
+    Save().FinishWriting();
+    EXPECT_THAT(ReadFile(path), HasSubstr(PlayTimeRecord("3")));
+
+    Time::SetScale(1);
+    StepSeconds(2);
+    Quit();
+    EXPECT_THAT(ReadFile(path), HasSubstr(PlayTimeRecord("5")));
+}
+
+TEST_F(SaveDataTest, OnlyATrueFirstBootDeletesTheSave) {
+    const fs::path preferences = DataFolder() / "Preferences.json";
+    Kill();
+    ReplaceFile(path, FileOf(PlayTimeRecord("40")));
+    Launch();
+    EXPECT_EQ(PlayTime(), 40) << "after a kill";
+
+    Kill();
+    ReplaceFile(preferences, "{\"FirstBo");
+    Launch();
+    EXPECT_EQ(PlayTime(), 40) << "with unreadable preferences";
+
+    Kill();
+    fs::remove(preferences);
+    Launch();
+    EXPECT_EQ(PlayTime(), 0);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(SaveTriggers, WithoutPeriodicSavingFocusLossSavesOnceStartUpIsOver) {
+    ShellHarness app(
+        {.files = {{"CoreSettings.json", ShellHarness::Settings(R"("regularySave": false)")}}, .start = false});
+    const fs::path path = app.DataFolder() / "SaveData.dat";
+    app.Start();
+    app.Step(4);
+    app.device.Focus(false);
+    app.WaitForStartUp();
+    app.device.Focus(true);
+    app.StepSeconds(6);
+    app.Relaunch();
+    EXPECT_FALSE(fs::exists(path));
+
+    app.device.Focus(false);
+    app.Step();
+    app.Quit();
+    EXPECT_TRUE(fs::exists(path));
+}
+
+TEST(SavedItems, AGamesRecordComesFirstAndNamesItemsByTheirId) {
+    ShellHarness app({
+        .game = {.registerTypes = [](TypeRegistry& types) { types.Add<PriceRecord>(); }},
+        .files = {{"CoreSettings.json", ShellHarness::Settings(R"("itemFolder": "goods")")},
+                  {"goods/Money.json", R"({"$type": "CurrencyModel", "$assets": {"Pearl": {"id": "pearl"}}})"}},
+    });
+    app.Saved<PriceRecord>().currency = Assets::Load<CurrencyModel>("goods/Money#Pearl");
+    app.Relaunch();
+
+    EXPECT_THAT(ReadFile(SaveData::FilePath()),
+                StartsWith(R"({"saveDatas":[{"recordType":"Venmora.PriceRecord","recordData":{"currency":"pearl"}})"));
+    EXPECT_EQ(app.Saved<PriceRecord>().currency->address, "goods/Money#Pearl");
+}
+
+TEST(PlayTime, ALongFrameIsCountedASecondAtATime) {
+    const ShellHarness app;
+    PlayTimeCounter& counter = PlayTimeCounter::Init();
+    counter.saveData = std::make_shared<PlayTimeSaveData>();
+    std::vector<int> seconds;
+    for (const float deltaTime : {2.5f, 0.01f, 0.01f, 0.5f}) {
+        counter.CountPlayTime(deltaTime);
+        seconds.push_back(counter.saveData->playTime);
+    }
+    EXPECT_THAT(seconds, ElementsAre(1, 2, 2, 3));
+}
+
+} // namespace
+} // namespace Venmora

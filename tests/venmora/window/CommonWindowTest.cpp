@@ -1,0 +1,73 @@
+#include "engine/base/Waits.h"
+#include "engine/scene/Register.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "support/ShellHarness.h"
+#include "venmora/core/PresenterController.h"
+#include "venmora/window/CommonWindowCanvas.h"
+#include "venmora/window/CommonWindowUtility.h"
+#include "venmora/window/CommonWindows.h"
+
+namespace Venmora {
+namespace {
+
+struct SlowWindow : AWindowOf<Header_Empty, Content_Empty, Footer_Empty>, IWindowHidingAnimatable {
+    Routine HideIE() override { return WaitSeconds(1); }
+};
+
+bool IsGreyedOut() {
+    return Scenes::FindComponent<CommonWindowCanvas>()->grayoutImage->IsRunning();
+}
+
+TEST(CommonWindows, AreMadeOnceAndOutliveScenes) {
+    ShellHarness app;
+    auto& windows = app.Utility<CommonWindowUtility>();
+    windows.CloseWindow<CommonMessageWindow>();
+    EXPECT_EQ(windows.OpenWindow<SlowWindow>(), nullptr);
+    EXPECT_FALSE(IsGreyedOut());
+
+    const Ref<CommonMessageWindow> window = windows.OpenWindow<CommonMessageWindow>();
+    EXPECT_TRUE(window->IsRunning() && IsGreyedOut());
+    windows.CloseWindow<CommonMessageWindow>();
+    EXPECT_FALSE(window->IsRunning() || IsGreyedOut());
+
+    app.Entry().presenterController->ChangeScene({"Empty"});
+    app.Step(3);
+    EXPECT_EQ(window, windows.OpenWindow<CommonMessageWindow>());
+    EXPECT_TRUE(window->IsRunning());
+}
+
+TEST(CommonWindows, OneThatAnimatesStaysWithTheGreyOutUntilItIsDone) {
+    const std::string settings = ShellHarness::Settings(R"("utilityPresenters": {"CommonWindowUtility": {
+        "commonWindowSettings": {"commonWindowCanvasPrefab": "templates/windows/CommonWindowCanvas",
+                                 "implementedWindows": ["Slow"]}}})");
+    ShellHarness app(
+        {.game = {.registerTypes = [](TypeRegistry& types) { types.Add<SlowWindow>(); }},
+         .files = {{"CoreSettings.json", settings}, {"Slow.json", R"({"components": {"SlowWindow": {}}})"}}});
+    auto& windows = app.Utility<CommonWindowUtility>();
+    const Ref<SlowWindow> window = windows.OpenWindow<SlowWindow>();
+
+    windows.CloseWindow<SlowWindow>();
+    app.StepSeconds(0.9);
+    EXPECT_TRUE(window->IsRunning() && IsGreyedOut());
+    app.StepSeconds(0.2);
+    EXPECT_FALSE(window->IsRunning() || IsGreyedOut());
+    windows.CloseWindow<SlowWindow>();
+}
+
+TEST(CommonWindows, TheErrorWindowCopiesItsText) {
+    ShellHarness app;
+    const Content_ErrorMessage& content =
+        app.Utility<CommonWindowUtility>().OpenWindow<ErrorOccuringWindow>()->contentRoot;
+    content.contentText->SetText("disk full");
+    app.StepSeconds(0.5);
+    EXPECT_FALSE(content.copySuccessText->IsRunning());
+
+    app.Tap(*content.clipBoardCopyButton->gameObject);
+    EXPECT_EQ(app.device.clipboard, "disk full");
+    EXPECT_TRUE(content.copySuccessText->IsRunning());
+}
+
+} // namespace
+} // namespace Venmora
