@@ -8,7 +8,8 @@ namespace Venmora::Core {
 void CoreSettings::OnLoaded() {
     if (!loadingCanvasPrefab) Fail("there is no loading canvas");
     if (!saveData()) Fail("there is no save data");
-    if (std::ranges::count(utilityPresenters, nullptr) > 0) Fail("a utility presenter is null");
+    for (const auto& utility : utilityPresenters)
+        if (!utility) Fail("a utility presenter is null");
     if (itemFolder.empty()) return;
     for (const std::string& item : Assets::AllAddresses(itemFolder)) items.push_back(Assets::Load<DataAsset>(item));
 }
