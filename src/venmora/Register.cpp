@@ -1,13 +1,12 @@
 #include "venmora/Register.h"
 
 #include "venmora/common/Register.h"
-#include "venmora/ecs/Register.h"
-#include "venmora/ingame/Register.h"
 #include "venmora/core/Register.h"
 #include "venmora/core/records/Register.h"
 #include "venmora/core/save/Register.h"
 #include "venmora/core/touch/Register.h"
 #include "venmora/ecs/Register.h"
+#include "venmora/ingame/Register.h"
 #include "venmora/outgame/item/Register.h"
 #include "venmora/window/Register.h"
 
@@ -15,13 +14,12 @@ namespace Venmora {
 
 void RegisterTypes(TypeRegistry& types) {
     RegisterCommonTypes(types);
-    RegisterECSTypes(types);
-    RegisterIngameTypes(types);
     RegisterSaveTypes(types);
     RegisterCoreTypes(types);
     RegisterTouchTypes(types);
     RegisterWindowTypes(types);
     RegisterECSTypes(types);
+    RegisterIngameTypes(types);
     // These two bring save records, in the order of the file.
     RegisterItemTypes(types);
     RegisterRecordTypes(types);

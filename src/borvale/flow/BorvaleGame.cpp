@@ -1,19 +1,27 @@
 #include "borvale/flow/BorvaleGame.h"
 
-#include "venmora/common/Register.h"
+#include "borvale/data/Register.h"
+#include "venmora/Register.h"
+#include "venmora/core/GameEntry.h"
 
 namespace Borvale {
 namespace {
 
-// Every folder's types, from the bottom layer up.
-void RegisterTypes(Engine::TypeRegistry& types) {
-    Venmora::RegisterCommonTypes(types);
+void RegisterTypes(TypeRegistry& types) {
+    // Ahead of the framework, so that the game's record comes first in the save file.
+    RegisterDataTypes(types);
+    Venmora::RegisterTypes(types);
 }
 
 } // namespace
 
-Engine::Game MakeGame() {
-    return {.version = BORVALE_VERSION, .registerTypes = RegisterTypes};
+Game MakeGame() {
+    return {
+        .version = BORVALE_VERSION,
+        .registerTypes = RegisterTypes,
+        .beforeFirstScene = GameEntry::Initialize,
+        .firstScene = "Entry",
+    };
 }
 
 } // namespace Borvale

@@ -16,7 +16,9 @@
 namespace Venmora {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::SizeIs;
 using Counts = SerializableDictionary<std::string, int>;
 
 struct Sheet : DataAsset {
@@ -31,7 +33,7 @@ struct Sheet : DataAsset {
 
 struct Flow : CustomGraph<AGraphData> {};
 
-class DataTest : public Test, public Harness {
+class DataTest : public testing::Test, public Harness {
 protected:
     DataTest()
         : Harness({.game = {.registerTypes = Register},

@@ -17,7 +17,7 @@
 namespace Venmora {
 namespace {
 
-using namespace testing;
+using testing::FieldsAre;
 
 constexpr const char* Props = R"({"children": {
     "Animated": {"components": {"Animator": {"controller": {"defaultState": "Rest", "states": {
@@ -35,7 +35,7 @@ constexpr const char* Props = R"({"children": {
             "followTmps": ["Canvas/Once"], "colors": {"disabled": "white@0.8", "multiplier": 0.5}}}}}}
 }})";
 
-class HelpersTest : public Test, public Harness {
+class HelpersTest : public testing::Test, public Harness {
 protected:
     HelpersTest()
         : Harness({.game = {.registerTypes = RegisterCommonTypes, .firstScene = "Props"},
@@ -146,7 +146,7 @@ struct Lone : SingletonBehaviour<Lone> {};
 TEST_F(HelpersTest, ASingletonIsFoundOrMadeAndOutlivesScenes) {
     const Ref<Lone> placed = GameObject::Create("Placed").AddComponent<Lone>();
     EXPECT_EQ(placed, &Lone::Instance());
-    Run(Scenes::LoadAsync("Empty"));
+    Harness::Run(Scenes::LoadAsync("Empty"));
     EXPECT_EQ(placed, &Lone::Instance());
 
     placed->gameObject->Destroy();

@@ -1,4 +1,5 @@
 #include "engine/base/Statics.h"
+#include "engine/base/Time.h"
 #include "engine/base/Waits.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,9 @@
 namespace Venmora {
 namespace {
 
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Diary : std::vector<std::string> {};
 
@@ -25,7 +28,10 @@ std::vector<std::string> TakeNotes() {
     return std::exchange(Statics::Get<Diary>(), {});
 }
 
-struct Rules : AMasterData {};
+struct Rules : AMasterData {
+    REFLECT(Rules, AMasterData)
+};
+
 struct HouseRules : Rules {};
 
 struct Witness : IUtilityPresenter {

@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Register.h"
 #include "support/ShellHarness.h"
@@ -17,7 +18,13 @@ struct PriceRecord : ISaveData {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StartsWith;
 
 std::string PlayTimeRecord(std::string_view playTime) {
     return fmt::format(R"({{"recordType":"Venmora.Core.PlayTimeSaveData","recordData":{{"playTime":{}}}}})", playTime);
@@ -27,7 +34,7 @@ std::string FileOf(std::string_view records) {
     return fmt::format(R"({{"saveDatas":[{}]}})", records);
 }
 
-class SaveDataTest : public Test, public ShellHarness {
+class SaveDataTest : public testing::Test, public ShellHarness {
 protected:
     void RelaunchWith(std::string_view text) {
         Quit();

@@ -4,7 +4,8 @@
 namespace Venmora {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Vector2 OnButton{270, 480};
 constexpr Vector2 InTheOpen{50, 50};
@@ -12,7 +13,7 @@ constexpr Vector2 InTheOpen{50, 50};
 constexpr const char* SceneWithButton = R"({"children": {"Canvas": {
     "include": "templates/ui/Canvas", "children": {"Button": {"include": "templates/ui/Button"}}}}})";
 
-class TouchTest : public Test, public ShellHarness {
+class TouchTest : public testing::Test, public ShellHarness {
 protected:
     TouchTest() : ShellHarness({.files = {{"scenes/Empty.json", SceneWithButton}}}) {
         Record(model.onOneTouchBegin, "begin");

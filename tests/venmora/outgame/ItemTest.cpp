@@ -13,7 +13,8 @@
 namespace Venmora {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::FieldsAre;
 
 constexpr int Most = std::numeric_limits<int>::max();
 constexpr int Least = std::numeric_limits<int>::min();
@@ -26,7 +27,7 @@ constexpr const char* SceneWithViews = R"({"children": {
     "Icon": {"components": {"Picture": {}}}
 }})";
 
-class ItemTest : public Test, public ShellHarness {
+class ItemTest : public testing::Test, public ShellHarness {
 protected:
     ItemTest() : ShellHarness({.files = {{"scenes/Empty.json", SceneWithViews}}}) {
         wood.id = "wood";
@@ -132,7 +133,7 @@ TEST_F(ItemTest, AfterAResetNewPresentersSeeTokensAndTheInventoryAlone) {
     old.currencies.elementList = {{"wood", 5}, {"token", 2}};
     old.inventoryItems.elementList = {{"axe", 1}, {"bomb", 2}};
     Save().ResetSaveData<ItemSaveData>(true);
-    Run(Entry().presenterController->ReinitializeUtility(&Utility<OutGameUtility>()));
+    Harness::Run(Entry().presenterController->ReinitializeUtility(&Utility<OutGameUtility>()));
 
     EXPECT_EQ(Currencies().GetCurrent(wood), 0);
     EXPECT_EQ(Saved<ItemSaveData>().currencies["token"], 2);
