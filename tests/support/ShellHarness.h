@@ -3,8 +3,10 @@
 #include "engine/scene/Scenes.h"
 #include "support/Harness.h"
 #include "venmora/Register.h"
+#include "venmora/core/AScenePresenter.h"
 #include "venmora/core/CoreSettings.h"
 #include "venmora/core/GameEntry.h"
+#include "venmora/core/LoadingCanvas.h"
 #include "venmora/core/save/SaveData.h"
 
 namespace Venmora {
@@ -50,6 +52,9 @@ public:
     void WaitForStartUp() {
         constexpr double Patience = 60;
         EXPECT_TRUE(StepUntil([] { return Entry().isInitialized; }, Patience)) << "The start-up did not complete";
+        // Without a presenter nothing would ever take the loading canvas out of the fingers' way.
+        auto* canvas = Scenes::FindComponent<LoadingCanvas>();
+        if (canvas && !Scenes::FindComponent<AScenePresenter>()) canvas->gameObject->SetActive(false);
     }
 
     static GameEntry& Entry() { return *Ref(Scenes::FindComponent<GameEntry>()); }
