@@ -1,0 +1,68 @@
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "venmora/core/touch/TouchUtility.h"
+#include "venmora/ingame/Playground.h"
+#include "venmora/ingame/camera/CameraFollowerComponent.h"
+#include "venmora/ingame/camera/CameraSystem.h"
+#include "venmora/ingame/movement/MoveSystem.h"
+#include "venmora/ingame/movement/TopDownPlayerInputSystem.h"
+#include "venmora/ingame/movement/VirtualPadSystem.h"
+#include "venmora/ingame/movement/VirtualPadUI.h"
+
+namespace Venmora {
+
+class Movement : public Playground {
+protected:
+    Movement() {
+        Run({std::make_shared<TopDownPlayerInputSystem>(touch), std::make_shared<MoveSystem>(),
+             std::make_shared<CameraSystem>(), std::make_shared<VirtualPadSystem>(touch)});
+        hub->onSetCamera(player->GetComponent<CameraFollowerComponent>(), Camera::Main());
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            harness.Step();
+            touch.OnUpdate(1.0f / 60);
+        }
+    }
+
+    static bool IsCentred(const Vector3& point) {
+        return glm::distance(Vector2(Camera::Main().WorldToViewportPoint(point)), Vector2(0.5f)) < 0.001f;
+    }
+
+    TouchUtility touch;
+};
+
+TEST_F(Movement, ADragSteersRelativeToTheCameraUntilItEndsInAnyWay) {
+    const Vector3& velocity = player->Get<MoveComponent>().rigidbody->velocity;
+    const VirtualPadUI& pad = *Scenes::FindComponent<VirtualPadUI>();
+    const std::function<void()> endings[] = {[&] { harness.device.Up(); }, [&] { harness.device.Cancel(); },
+                                             [&] { harness.device.Focus(false); }};
+    for (const auto& end : endings) {
+        harness.device.Down({200, 200});
+        Step(1);
+        harness.device.Move({200, 400});
+        Step(30);
+        EXPECT_THAT(velocity, IsNear(Normalized(Vector3(-1, 0, 1)) * 6.0f));
+        EXPECT_THAT(pad.virtualPadRoot->Find("Knob")->transform->Position(), IsNear(Vector3(200, 250, 0)));
+        end();
+        Step(2);
+        EXPECT_EQ(velocity, Vector3(0));
+        EXPECT_FALSE(pad.virtualPadRoot->IsActiveSelf());
+    }
+}
+
+TEST_F(Movement, AFocusVisitsItsTargetAndHandsControlBack) {
+    GameObject& target = GameObject::Create("Target");
+    target.transform->SetPosition({10, 0, 0});
+    std::vector<std::string> steps;
+    hub->onChangePlayable.Subscribe([&](bool playable) { steps.emplace_back(playable ? "free" : "held"); });
+    const auto look = [&] { steps.emplace_back(IsCentred({10, 0, 0}) ? "there" : "elsewhere"); };
+    hub->onFocusCamera(nullptr, target, TweenSystem::Delay(0.1f, look), [&] { steps.emplace_back("done"); });
+    Step(80);
+    EXPECT_THAT(steps, testing::ElementsAre("held", "there", "free", "done"));
+    EXPECT_FALSE(hub->getFocusing());
+    EXPECT_TRUE(IsCentred(player->transform->Position()));
+}
+
+} // namespace Venmora
