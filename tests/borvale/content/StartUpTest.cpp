@@ -1,5 +1,6 @@
 #include "borvale/flow/BorvaleGame.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Assets.h"
 #include "support/ShellHarness.h"
 #include "venmora/outgame/item/AItemModel.h"
@@ -9,6 +10,15 @@ namespace {
 
 using testing::ElementsAre;
 using testing::StartsWith;
+
+TEST(StartUpTest, TheScreenIsBlackUntilTheLoadingCanvasIsUp) {
+    ShellHarness app({.game = MakeGame(), .graphics = true, .start = false});
+    const Vector2Int corner(2, 2);
+    app.Start();
+    EXPECT_EQ(app.CaptureFrame().At(corner), Color::Black());
+    ASSERT_TRUE(app.StepUntil([] { return Scenes::Active().Name() == "Entry"; }));
+    EXPECT_GT(app.CaptureFrame().At(corner).r, 0.8f) << "the snow at the foot of the loading canvas";
+}
 
 TEST(StartUpTest, TheSaveListsTheGamesRecordFirstAndCanBeReadBack) {
     ShellHarness app({.game = MakeGame()});

@@ -1,7 +1,7 @@
 #include "venmora/ecs/resources/Singleton.h"
 
 #include "engine/base/Time.h"
-#include "engine/scene/Assets.h"
+#include "venmora/common/ResourceRequestExtenion.h"
 #include "venmora/ecs/entity/ECSDefinition.h"
 #include "venmora/ecs/resources/ResourcesData.h"
 
@@ -15,7 +15,7 @@ Task<> Singleton::InitAsync() {
     Time::SetTargetFrameRate(FramesPerSecond);
     singleton.emplace();
     ECSDefinition::Init();
-    singleton->resourceData = Assets::LoadResource<ResourcesData>(ResourceDataPath);
+    singleton->resourceData = co_await LoadResourceAsync<ResourcesData>(ResourceDataPath);
 }
 
 Singleton& Singleton::instance() {
