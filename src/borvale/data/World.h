@@ -13,6 +13,9 @@ inline Vector3 CellToWorld(int line, int cell, int lineCount) {
     return CELL_SIZE * Vector3(cell, 0, lineCount - line);
 }
 
+// Carried by the player's collider alone.
+constexpr std::string_view PlayerTag = "StickMan";
+
 // The layers of Layers.json that code relies on.
 namespace Layers {
 constexpr Layer Default{0};

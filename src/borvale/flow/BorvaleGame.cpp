@@ -1,6 +1,7 @@
 #include "borvale/flow/BorvaleGame.h"
 
 #include "borvale/data/Register.h"
+#include "borvale/upgrades/Register.h"
 #include "venmora/Register.h"
 #include "venmora/core/GameEntry.h"
 
@@ -11,6 +12,7 @@ void RegisterTypes(TypeRegistry& types) {
     // Ahead of the framework, so that the game's record comes first in the save file.
     RegisterDataTypes(types);
     Venmora::RegisterTypes(types);
+    RegisterUpgradesTypes(types);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "venmora/ecs/hub/Forward.h"
@@ -9,6 +10,9 @@ class Picture;
 } // namespace Engine
 
 namespace Borvale {
+
+// Of an amount that the player cannot pay.
+constexpr Color CannotPayColor{1, 0.25f, 0.2f};
 
 // One row of a price, on a billboard or an upgrade card.
 class RequireCurrencyView : public Component {

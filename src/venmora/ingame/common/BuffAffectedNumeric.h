@@ -57,6 +57,13 @@ public:
         RemoveBuff([](const Buff& buff) { return dynamic_cast<const Kind*>(&buff) != nullptr; });
     }
 
+    // Adds a new buff of that class in place of any that are there.
+    template <class Kind, class... Args>
+    void ReplaceBuff(Args... args) {
+        RemoveBuffs<Kind>();
+        AddBuff(std::make_shared<Kind>(args...));
+    }
+
     T baseValue{};
 
     static constexpr std::string_view Shorthand = "baseValue";

@@ -1,0 +1,48 @@
+#pragma once
+
+// The kinds of boost. Each multiplies one number of the player, once however often it is applied.
+
+#include "borvale/upgrades/InstantUpgradeTypeBase.h"
+#include "venmora/ingame/common/IBuffEffectorNumeric.h"
+
+namespace Borvale {
+
+// Scales what levels and collections have made of a number. Each kind of boost has a class of its own.
+template <class Boost>
+class BoostBuff : public IBuffEffectorNumeric<float> {
+public:
+    explicit BoostBuff(float multiplier) : multiplier(multiplier) {}
+
+    int Priority() const override { return 3; }
+    float Function(float value) const override { return value * multiplier; }
+
+    float multiplier;
+};
+
+class InstantUpgrade_MoveSpeed : public InstantUpgradeTypeBase, public IInstantUpgradeDeprivable {
+public:
+    using BuffEffector = BoostBuff<InstantUpgrade_MoveSpeed>;
+
+    std::string amountDesc() const override;
+    void Apply(AGameSystem& calledSystem) override;
+    void OnDeprive(AGameSystem& calledSystem) override;
+
+    float moveSpeedMultiplier = 1.5f;
+
+    REFLECT(InstantUpgrade_MoveSpeed, InstantUpgradeTypeBase, moveSpeedMultiplier)
+};
+
+class InstantUpgrade_PlayerPower : public InstantUpgradeTypeBase, public IInstantUpgradeDeprivable {
+public:
+    using BuffEffector = BoostBuff<InstantUpgrade_PlayerPower>;
+
+    std::string amountDesc() const override;
+    void Apply(AGameSystem& calledSystem) override;
+    void OnDeprive(AGameSystem& calledSystem) override;
+
+    float powerMultiplier = 1.5f;
+
+    REFLECT(InstantUpgrade_PlayerPower, InstantUpgradeTypeBase, powerMultiplier)
+};
+
+} // namespace Borvale
