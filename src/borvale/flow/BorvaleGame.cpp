@@ -2,6 +2,7 @@
 
 #include "borvale/data/Register.h"
 #include "borvale/upgrades/Register.h"
+#include "borvale/flow/Register.h"
 #include "venmora/Register.h"
 #include "venmora/core/GameEntry.h"
 
@@ -13,6 +14,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterDataTypes(types);
     Venmora::RegisterTypes(types);
     RegisterUpgradesTypes(types);
+    RegisterFlowTypes(types);
 }
 
 } // namespace

@@ -20,4 +20,11 @@ uint64_t RandomSequence::Next() {
     return bits ^ (bits >> 31);
 }
 
+Vector3 Random::InsideUnitSphere() {
+    while (true) {
+        const Vector3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (SqrLength(point) <= 1) return point;
+    }
+}
+
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/base/Service.h"
 
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
     static float Value() { return Range(0.0f, 1.0f); }
     static float Range(float min, float max) { return Current().sequence.Range(min, max); }
     static int Range(int min, int maxExclusive) { return Current().sequence.Range(min, maxExclusive); }
+    static Vector3 InsideUnitSphere();
 
 private:
     RandomSequence sequence;
