@@ -1,6 +1,7 @@
 #include "borvale/flow/GameMain.h"
 
 #include "borvale/data/save/BorvaleSaveData.h"
+#include "engine/base/Time.h"
 #include "engine/base/Waits.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Slider.h"
