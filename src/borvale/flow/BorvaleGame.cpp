@@ -1,6 +1,7 @@
 #include "borvale/flow/BorvaleGame.h"
 
 #include "borvale/data/Register.h"
+#include "borvale/icons/Register.h"
 #include "borvale/upgrades/Register.h"
 #include "borvale/flow/Register.h"
 #include "venmora/Register.h"
@@ -13,6 +14,7 @@ void RegisterTypes(TypeRegistry& types) {
     // Ahead of the framework, so that the game's record comes first in the save file.
     RegisterDataTypes(types);
     Venmora::RegisterTypes(types);
+    RegisterIconsTypes(types);
     RegisterUpgradesTypes(types);
     RegisterFlowTypes(types);
 }
