@@ -1,9 +1,11 @@
 #include "borvale/flow/BorvaleGame.h"
 
 #include "borvale/data/Register.h"
+#include "borvale/flow/Register.h"
+#include "borvale/hud/Register.h"
 #include "borvale/icons/Register.h"
 #include "borvale/upgrades/Register.h"
-#include "borvale/flow/Register.h"
+#include "borvale/whistle/Register.h"
 #include "venmora/Register.h"
 #include "venmora/core/GameEntry.h"
 
@@ -14,6 +16,8 @@ void RegisterTypes(TypeRegistry& types) {
     // Ahead of the framework, so that the game's record comes first in the save file.
     RegisterDataTypes(types);
     Venmora::RegisterTypes(types);
+    RegisterHudTypes(types);
+    RegisterWhistleTypes(types);
     RegisterIconsTypes(types);
     RegisterUpgradesTypes(types);
     RegisterFlowTypes(types);

@@ -1,6 +1,7 @@
 #include "borvale/flow/GameMain.h"
 
 #include "borvale/data/save/BorvaleSaveData.h"
+#include "borvale/sound/SettingsDataInstance.h"
 #include "engine/base/Time.h"
 #include "engine/base/Waits.h"
 #include "engine/scene/Assets.h"
@@ -92,7 +93,7 @@ void GameMain::LateUpdate() {
 }
 
 void GameMain::Vibrate(HapticsType type) const {
-    hapticsUtility->Vibrate(type);
+    if (Singleton::instance().settings->IsVibration()) hapticsUtility->Vibrate(type);
 }
 
 Routine GameMain::CleanMemoryIE() {

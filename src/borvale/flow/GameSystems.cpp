@@ -3,6 +3,15 @@
 #include "borvale/data/save/BorvaleSaveData.h"
 #include "borvale/flow/BVGameRuleSystem.h"
 #include "borvale/flow/GameMain.h"
+#include "borvale/hud/CurrencyViewSystem.h"
+#include "borvale/hud/HumanRenderingSystem.h"
+#include "borvale/hud/LocateViewSystem.h"
+#include "borvale/hud/SettingsControllSystem.h"
+#include "borvale/hud/WarmPlaceAreaRenderingSystem.h"
+#include "borvale/hud/ZoomInOutSystem.h"
+#include "borvale/sound/BVAudioSystem.h"
+#include "borvale/whistle/AssignArrowSystem.h"
+#include "borvale/whistle/WhistleSystem.h"
 #include "venmora/core/save/SaveData.h"
 #include "venmora/ecs/presets/LifeTimeSystem.h"
 #include "venmora/ecs/presets/PoolSystem.h"
@@ -11,9 +20,11 @@
 #include "venmora/ingame/assign/AssignModule_FollowerToHarvestable.h"
 #include "venmora/ingame/assign/AssignSystem.h"
 #include "venmora/ingame/camera/CameraSystem.h"
+#include "venmora/ingame/combat/HitpointSystem.h"
 #include "venmora/ingame/follow/FollowSystem.h"
 #include "venmora/ingame/movement/MoveSystem.h"
 #include "venmora/ingame/movement/TopDownPlayerInputSystem.h"
+#include "venmora/ingame/movement/VirtualPadSystem.h"
 #include "venmora/outgame/OutGameUtility.h"
 #include "venmora/outgame/item/ItemPresenter.h"
 
@@ -22,9 +33,9 @@ namespace Borvale {
 // The order here is the order of every update phase and of every event's handlers.
 MasterSystem::Systems GameMain::MakeSystems() {
     using std::make_shared;
-    [[maybe_unused]] const BV_ResourceData& resources = *bvResourceData;
+    const BV_ResourceData& resources = *bvResourceData;
     const SoundDefinition& sounds = *soundDefinition;
-    [[maybe_unused]] const auto items = outGameUtility->GetPresenter<ItemPresenter>();
+    const auto items = outGameUtility->GetPresenter<ItemPresenter>();
 
     return {
         // 0 PoolSystem
@@ -34,6 +45,7 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 2 LifeTimeSystem
         make_shared<LifeTimeSystem>(),
         // 3 BVAudioSystem
+        make_shared<BVAudioSystem>(soundDefinition),
         // 4 TopDownPlayerInputSystem
         make_shared<TopDownPlayerInputSystem>(*touchUtility),
         // 5 InventoryControllSystem
@@ -47,8 +59,11 @@ MasterSystem::Systems GameMain::MakeSystems() {
         make_shared<AssignSystem>(AssignSystem::Modules{make_shared<AssignModule_FollowerToHarvestable>()}),
         // 11 BVHarvestExtensionSystem
         // 12 HitpointSystem
+        make_shared<HitpointSystem>(),
         // 13 AssignArrowSystem
+        make_shared<AssignArrowSystem>(),
         // 14 WhistleSystem
+        make_shared<WhistleSystem>(record->whistleSaveData, sounds.whistleSound),
         // 15 TreasureBoxSystem
         // 16 CollectionBuffSystem
         // 17 BVGameRuleSystem
@@ -72,15 +87,23 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 34 CameraSystem
         make_shared<CameraSystem>(),
         // 35 HumanRenderingSystem
+        make_shared<HumanRenderingSystem>(),
         // 36 GroundSnowRenderingSystem
         // 37 ConvertFromSnowBlockToGroundSnowSystem
         // 38 WarmPlaceAreaRenderingSystem
+        make_shared<WarmPlaceAreaRenderingSystem>(bvResourceData),
         // 39 TutorialArrowSystem
         // 40 ZoomInOutSystem
+        make_shared<ZoomInOutSystem>(),
         // 41 VirtualPadSystem
+        make_shared<VirtualPadSystem>(*touchUtility),
         // 42 CurrencyViewSystem
+        make_shared<CurrencyViewSystem>(items->currencyPresenter, resources.currencyGetEffectPrefab,
+                                        resources.bigBombModel),
         // 43 LocateViewSystem
+        make_shared<LocateViewSystem>(resources),
         // 44 SettingsControllSystem
+        make_shared<SettingsControllSystem>(),
         // 45 ExplosiveSystem
         // 46 RandomItemSystem
         // 47 RandomItemSpawnerSystem

@@ -15,6 +15,8 @@ public:
     void SetText(int amount) const;
     void OnChangedCurrencyAmount(int newAmount);
     void UpdateUI(float deltaTime);
+    // The number on show.
+    int ViewedAmount() const { return static_cast<int>(currentViewedAmount); }
 
     Asset<CurrencyModel> showCurrencyModel;
     Ref<Text> amountText;
