@@ -6,6 +6,10 @@
 #include "borvale/icons/Register.h"
 #include "borvale/upgrades/Register.h"
 #include "borvale/whistle/Register.h"
+#include "borvale/icons/Register.h"
+#include "borvale/movies/Register.h"
+#include "borvale/travel/Register.h"
+#include "borvale/upgrades/Register.h"
 #include "venmora/Register.h"
 #include "venmora/core/GameEntry.h"
 
@@ -20,6 +24,8 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterWhistleTypes(types);
     RegisterIconsTypes(types);
     RegisterUpgradesTypes(types);
+    RegisterTravelTypes(types);
+    RegisterMoviesTypes(types);
     RegisterFlowTypes(types);
 }
 

@@ -61,13 +61,17 @@ Routine GameMain::Setup() {
     masterSystem->OnLateUpdate(Time::DeltaTime());
     co_await NextFrame();
 
+    if (!record->isGameStartEffectPlayed) StartRoutine(GameStartEffectIE());
     co_await CleanMemoryIE();
     co_await fadeLayer->FadeIn(fadePeriod);
+    co_await WaitUntil([this] { return record->isGameStartEffectPlayed; });
     FinishLoading();
 }
 
 void GameMain::ServeHub() {
     GameEvent& gameEvent = *masterSystem->gameEvent;
+    gameEvent.onGameClearBV.Subscribe(this, &GameMain::OnGameClear);
+    gameEvent.onGameFailedBV.Subscribe(this, &GameMain::OnGameFailed);
     gameEvent.onChangePlayable.Subscribe(this, &GameMain::ChangePlayable);
     gameEvent.onForceSave.Provide(this, &GameMain::OnForceSave);
     gameEvent.fncCleanMemory.Provide(&GameMain::CleanMemoryIE);

@@ -33,6 +33,9 @@ class BorvaleStageMasterData;
 class BV_ResourceData;
 class CollectionDatabase;
 class DynamicStageGenerateSystem;
+class GameClearMovie;
+class GameFailedMovie;
+class GameStartMovie;
 class PropsMasterData;
 class SoundDefinition;
 
@@ -67,6 +70,9 @@ public:
     GameStat gameStat;
     BV_GameState bvGameStat;
     Asset<BV_ResourceData> bvResourceData;
+    Ref<GameClearMovie> gameClearMovieController;
+    Ref<GameStartMovie> gameStartMovieController;
+    Ref<GameFailedMovie> gameFailedMovieController;
 
     std::shared_ptr<MasterSystem> masterSystem; // from the first step of loading on
     Event<> OnFinishedLoading;
@@ -75,7 +81,7 @@ public:
     REFLECT(GameMain, AScenePresenter, touchUtility, hapticsUtility, outGameUtility, commonWindowUtility,
             borvaleStageMasterData, blockMasterData, propsMasterData, collectionDatabase, soundDefinition, fadeLayer,
             fadePeriod, gameScene, existEntitiesParent, existEntitiesParents, canvases, gameStat, bvGameStat,
-            bvResourceData)
+            bvResourceData, gameClearMovieController, gameStartMovieController, gameFailedMovieController)
 
 private:
     void Awake() override;
@@ -87,6 +93,14 @@ private:
     void ServeHub();
     void AnnounceChildren(const GameObject& parent) const;
     void FinishLoading();
+
+    // The start and the two ends of a run, in GameRun.cpp.
+    Routine GameStartEffectIE();
+    Routine ShowFirstBuilding();
+    void OnGameClear(const StateOnGameClear& state);
+    Routine GameClearIE(StateOnGameClear state);
+    void OnGameFailed(Entity& playerEntity) { StartRoutine(GameFailedIE(playerEntity)); }
+    Routine GameFailedIE(Entity& playerEntity);
 
     void ChangePlayable(bool isPlayable) { gameStat.playable = isPlayable; }
     void Vibrate(HapticsType type) const;

@@ -12,6 +12,7 @@
 #include "borvale/sound/BVAudioSystem.h"
 #include "borvale/whistle/AssignArrowSystem.h"
 #include "borvale/whistle/WhistleSystem.h"
+#include "borvale/travel/BVFastTravelSystem.h"
 #include "venmora/core/save/SaveData.h"
 #include "venmora/ecs/presets/LifeTimeSystem.h"
 #include "venmora/ecs/presets/PoolSystem.h"
@@ -81,6 +82,7 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 28 ResourceConvertSystem
         // 29 FieldItemSearchSystem
         // 30 BVFastTravelSystem
+        make_shared<BVFastTravelSystem>(),
         // 31 InstantUpgradeSystem
         // 32 CommonTutorialSystem
         // 33 TutorialQuestSystem
