@@ -148,7 +148,7 @@ void ResourceConvertSystem::OnChangedCurrencyAmount(const Asset<CurrencyModel>& 
 }
 
 void ResourceConvertSystem::OnClickedConvertButton() const {
-    if (!currentStayingConverter) return; // the sheet is closing behind the player
+    if (!currentStayingConverter) return;                      // the sheet is closing behind the player
     const int amount = currentStayingConverter->destGetAmount; // paying may lower it
     if (!gameEvent->onConsumeCurrency(currentStayingConverter->sourceType, currentStayingConverter->sourceReqAmount))
         return Log::Error("[ResourceConvertSystem.OnClickedConvertButton] The button was clicked unexpectedly.");

@@ -1,5 +1,6 @@
 #include "borvale/flow/BorvaleGame.h"
 
+#include "borvale/converter/Register.h"
 #include "borvale/data/Register.h"
 #include "borvale/flow/Register.h"
 #include "borvale/hud/Register.h"
@@ -9,6 +10,8 @@
 #include "borvale/icons/Register.h"
 #include "borvale/movies/Register.h"
 #include "borvale/travel/Register.h"
+#include "borvale/upgrades/Register.h"
+#include "borvale/icons/Register.h"
 #include "borvale/upgrades/Register.h"
 #include "venmora/Register.h"
 #include "venmora/core/GameEntry.h"
@@ -26,6 +29,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterUpgradesTypes(types);
     RegisterTravelTypes(types);
     RegisterMoviesTypes(types);
+    RegisterConverterTypes(types);
     RegisterFlowTypes(types);
 }
 

@@ -1,3 +1,4 @@
+#include "borvale/converter/ResourceConvertSystem.h"
 #include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/assets/SoundDefinition.h"
 #include "borvale/data/save/BorvaleSaveData.h"
@@ -13,6 +14,12 @@
 #include "borvale/whistle/AssignArrowSystem.h"
 #include "borvale/whistle/WhistleSystem.h"
 #include "borvale/travel/BVFastTravelSystem.h"
+#include "borvale/upgrades/CanvasOpenFieldSystem.h"
+#include "borvale/upgrades/InstantUpgradeSystem.h"
+#include "borvale/upgrades/InventoryControllSystem.h"
+#include "borvale/upgrades/InventoryItemUpgradeSystem.h"
+#include "borvale/upgrades/RewardWindows.h"
+#include "borvale/upgrades/ToolUseSystem.h"
 #include "venmora/core/save/SaveData.h"
 #include "venmora/ecs/presets/LifeTimeSystem.h"
 #include "venmora/ecs/presets/PoolSystem.h"
@@ -28,6 +35,8 @@
 #include "venmora/ingame/movement/VirtualPadSystem.h"
 #include "venmora/outgame/OutGameUtility.h"
 #include "venmora/outgame/item/ItemPresenter.h"
+#include "venmora/outgame/item/ItemSaveData.h"
+#include "venmora/window/CommonWindowUtility.h"
 
 namespace Borvale {
 
@@ -50,6 +59,7 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 4 TopDownPlayerInputSystem
         make_shared<TopDownPlayerInputSystem>(*touchUtility),
         // 5 InventoryControllSystem
+        make_shared<InventoryControllSystem>(items->inventoryPresenter),
         // 6 MissionCountSystem
         // 7 DynamicStageGenerateSystem
         // 8 MoveSystem
@@ -72,18 +82,26 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 18 FreezingSystem
         // 19 WarmPlaceSystem
         // 20 ToolUseSystem
+        make_shared<ToolUseSystem>(resources.implementedUpgradableInventoryItems),
         // 21 InventoryItemUpgradeSystem
+        make_shared<InventoryItemUpgradeSystem>(
+            saveData->GetSaveData<ItemSaveData>(), record, resources, sounds.newToolGetSound, sounds.toolUpgradeSound,
+            [this] { return commonWindowUtility->OpenWindow<NewToolGetWindow>(); },
+            [this] { commonWindowUtility->CloseWindow<NewToolGetWindow>(); }),
         // 22 PickledInIceSystem
         // 23 CurrencyTakePointSystem
         // 24 ConstructionSystem
         // 25 FieldItemCollectSystem
         // 26 SealedEntityInBlockSystem
         // 27 CanvasOpenFieldSystem
+        make_shared<CanvasOpenFieldSystem>([this](const Type& type) { return canvases->GetCanvas(type); }),
         // 28 ResourceConvertSystem
+        make_shared<ResourceConvertSystem>(resources.minionPrefab, record),
         // 29 FieldItemSearchSystem
         // 30 BVFastTravelSystem
         make_shared<BVFastTravelSystem>(),
         // 31 InstantUpgradeSystem
+        make_shared<InstantUpgradeSystem>(resources.implementedInstantUpgrades, record->instantUpgradeSaveData),
         // 32 CommonTutorialSystem
         // 33 TutorialQuestSystem
         // 34 CameraSystem

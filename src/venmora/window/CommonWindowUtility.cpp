@@ -33,6 +33,8 @@ AWindow* CommonWindowUtility::Open(const std::type_info& kind) {
     if (!window)
         window = Instantiate(commonWindowSettings->implementedWindows[*number],
                              commonWindowCanvasInstance->safeAreaParent->transform);
+    // This ends a hiding animation, which would otherwise hide the window again, or wait for ever in a paused game.
+    if (dynamic_cast<IWindowHidingAnimatable*>(window.Get())) window->gameObject->SetActive(false);
     SetShown(*window, true);
     return window.Get();
 }
