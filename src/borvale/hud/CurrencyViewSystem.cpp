@@ -94,7 +94,7 @@ void CurrencyViewSystem::OnGetBigBomb(FieldItemComponent& fieldItem) {
 }
 
 void CurrencyViewSystem::UpdateBigBombView() {
-    canvas1->ShowBombs(gameEvent->onCheckInventoryItemAmount ? gameEvent->onCheckInventoryItemAmount(bigBombModel) : 0);
+    canvas1->ShowBombs(gameEvent->onCheckInventoryItemAmount(bigBombModel));
 }
 
 Routine CurrencyViewSystem::FlyCurrency(Vector2 initPos, Asset<CurrencyModel> currency, PendingCurrency amount,

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/platform/Files.h"
 #include "engine/render/GpuTexture.h"
+#include "engine/render/Graphics.h"
 
 #include <iterator>
 #include <sstream>
@@ -29,6 +30,8 @@ void Sprite::LoadFile(const std::filesystem::path& path) {
         LoadDrawing(ReadFile(path));
     else
         SetImage(Image::LoadPng(path));
+    // Now, while a scene is loading, rather than as a hitch in the first frame that shows it.
+    if (Graphics::Device()) OnDevice();
 }
 
 void Sprite::LoadDrawing(std::string text) {

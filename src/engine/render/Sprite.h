@@ -20,7 +20,7 @@ private:
     void LoadDrawing(std::string text);
     std::shared_ptr<GpuTexture> Upload() const override;
 
-    std::string drawing; // rasterised only when it is first drawn
+    std::string drawing; // rasterised only for a graphics device
 };
 
 } // namespace Engine
