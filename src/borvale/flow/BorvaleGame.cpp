@@ -1,7 +1,9 @@
 #include "borvale/flow/BorvaleGame.h"
 
+#include "borvale/cold/Register.h"
 #include "borvale/converter/Register.h"
 #include "borvale/data/Register.h"
+#include "borvale/field/Register.h"
 #include "borvale/flow/Register.h"
 #include "borvale/hud/Register.h"
 #include "borvale/icons/Register.h"
@@ -22,6 +24,8 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterHudTypes(types);
     RegisterWhistleTypes(types);
     RegisterIconsTypes(types);
+    RegisterFieldTypes(types);
+    RegisterColdTypes(types);
     RegisterUpgradesTypes(types);
     RegisterTravelTypes(types);
     RegisterMoviesTypes(types);

@@ -1,7 +1,13 @@
+#include "borvale/cold/FreezingSystem.h"
+#include "borvale/cold/PickledInIceSystem.h"
+#include "borvale/cold/WarmPlaceSystem.h"
 #include "borvale/converter/ResourceConvertSystem.h"
 #include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/assets/SoundDefinition.h"
 #include "borvale/data/save/BorvaleSaveData.h"
+#include "borvale/field/FieldItemCollectSystem.h"
+#include "borvale/field/FieldItemSearchSystem.h"
+#include "borvale/field/SealedEntityInBlockSystem.h"
 #include "borvale/flow/BVGameRuleSystem.h"
 #include "borvale/flow/GameMain.h"
 #include "borvale/hud/CurrencyViewSystem.h"
@@ -80,7 +86,9 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 17 BVGameRuleSystem
         make_shared<BVGameRuleSystem>(bvGameStat, bvResourceData, record, sounds.freezedSound),
         // 18 FreezingSystem
+        make_shared<FreezingSystem>(resources.snowStormPrefab, sounds.snowStormClip),
         // 19 WarmPlaceSystem
+        make_shared<WarmPlaceSystem>(record, resources.blockType_Snow),
         // 20 ToolUseSystem
         make_shared<ToolUseSystem>(resources.implementedUpgradableInventoryItems),
         // 21 InventoryItemUpgradeSystem
@@ -89,15 +97,19 @@ MasterSystem::Systems GameMain::MakeSystems() {
             [this] { return commonWindowUtility->OpenWindow<NewToolGetWindow>(); },
             [this] { commonWindowUtility->CloseWindow<NewToolGetWindow>(); }),
         // 22 PickledInIceSystem
+        make_shared<PickledInIceSystem>(bvResourceData),
         // 23 CurrencyTakePointSystem
         // 24 ConstructionSystem
         // 25 FieldItemCollectSystem
+        make_shared<FieldItemCollectSystem>(record->fieldItemCollectSaveData),
         // 26 SealedEntityInBlockSystem
+        make_shared<SealedEntityInBlockSystem>(record),
         // 27 CanvasOpenFieldSystem
         make_shared<CanvasOpenFieldSystem>([this](const Type& type) { return canvases->GetCanvas(type); }),
         // 28 ResourceConvertSystem
         make_shared<ResourceConvertSystem>(resources.minionPrefab, record),
         // 29 FieldItemSearchSystem
+        make_shared<FieldItemSearchSystem>(resources),
         // 30 BVFastTravelSystem
         make_shared<BVFastTravelSystem>(),
         // 31 InstantUpgradeSystem

@@ -23,6 +23,8 @@ struct SealedInBlockTargetComponent : IComponent {
     Ref<ParticleSystem> particle; // plays until the release
     SelectableReference<AReleaseSealedEntityAttribute> brokenAttribute;
 
+    bool isReleased = false;
+
     REFLECT(SealedInBlockTargetComponent, IComponent, id, sealingBlockEC, particle, brokenAttribute)
 };
 
