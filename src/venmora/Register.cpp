@@ -5,6 +5,7 @@
 #include "venmora/core/records/Register.h"
 #include "venmora/core/save/Register.h"
 #include "venmora/core/touch/Register.h"
+#include "venmora/debugger/Register.h"
 #include "venmora/ecs/Register.h"
 #include "venmora/ingame/Register.h"
 #include "venmora/outgame/item/Register.h"
@@ -18,6 +19,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterTouchTypes(types);
     RegisterWindowTypes(types);
+    RegisterDebuggerTypes(types);
     RegisterECSTypes(types);
     RegisterIngameTypes(types);
     // These two bring save records, in the order of the file.

@@ -15,6 +15,9 @@
 #include "venmora/core/GameEntry.h"
 
 namespace Borvale {
+
+void RegisterDebugTypes(TypeRegistry& types);
+
 namespace {
 
 void RegisterTypes(TypeRegistry& types) {
@@ -31,6 +34,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterMoviesTypes(types);
     RegisterConverterTypes(types);
     RegisterFlowTypes(types);
+    RegisterDebugTypes(types);
 }
 
 } // namespace

@@ -2,13 +2,17 @@
 
 #include "borvale/data/save/BorvaleSaveData.h"
 #include "borvale/sound/SettingsDataInstance.h"
+#include "engine/base/Error.h"
 #include "engine/base/Time.h"
 #include "engine/base/Waits.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "venmora/core/HapticsUtility.h"
+#include "venmora/core/records/PlayTimeRecord.h"
 #include "venmora/core/save/SaveData.h"
+#include "venmora/debugger/AGameStatusViewer.h"
+#include "venmora/debugger/IDebugCommand.h"
 #include "venmora/ecs/entity/EntityComponent.h"
 #include "venmora/ecs/glue/FadeLayer.h"
 #include "venmora/ecs/hub/GameEvent.h"
@@ -108,6 +112,17 @@ Routine GameMain::CleanMemoryIE() {
 Routine GameMain::ReloadCoroutine() {
     co_await fadeLayer->FadeOut(fadePeriod);
     if (onChangeScene) onChangeScene(gameScene);
+}
+
+MasterSystem& GameMain::GetMasterSystemDebugCommand(const Tracked& reciever) const {
+    if (!dynamic_cast<const IDebugCommand*>(&reciever)) Fail("Invalid reciever type");
+    return *Ref(masterSystem.get());
+}
+
+std::shared_ptr<PlayTimeSaveData> GameMain::GetPlayTimeSaveDataDebugCommand(const Tracked& reciever) const {
+    if (!dynamic_cast<const IDebugCommand*>(&reciever) && !dynamic_cast<const AGameStatusViewer*>(&reciever))
+        Fail("Invalid reciever type");
+    return saveData->GetSaveData<PlayTimeSaveData>();
 }
 
 } // namespace Borvale

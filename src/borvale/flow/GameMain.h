@@ -7,6 +7,7 @@
 
 namespace Venmora::Core {
 class HapticsUtility;
+struct PlayTimeSaveData;
 class TouchUtility;
 } // namespace Venmora::Core
 
@@ -49,6 +50,10 @@ public:
     // Fades out and loads the scene anew.
     Routine ReloadCoroutine();
     void Reload() { StartRoutine(ReloadCoroutine()); }
+
+    // For debug commands, and the second for status viewers too. Anyone else gets an exception.
+    MasterSystem& GetMasterSystemDebugCommand(const Tracked& reciever) const;
+    std::shared_ptr<PlayTimeSaveData> GetPlayTimeSaveDataDebugCommand(const Tracked& reciever) const;
 
     Ref<TouchUtility> touchUtility;
     Ref<HapticsUtility> hapticsUtility;

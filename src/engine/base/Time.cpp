@@ -7,8 +7,9 @@
 namespace Engine {
 namespace {
 
-// After a stall the game slows down rather than leaps, and physics never owes more than this many steps.
+// After a stall, or at a huge time scale, the game falls behind rather than leaps or hangs.
 constexpr float LongestFrame = 1.0f / 3;
+constexpr float LongestScaledFrame = 10;
 constexpr float MostFixedStepsInFrame = 20;
 
 } // namespace
@@ -21,7 +22,7 @@ void Time::SetScale(float scale) {
 void Time::BeginFrame() {
     ++frameCount;
     unscaledDeltaTime = static_cast<float>(clock.NextFrame(targetFrameRate));
-    deltaTime = std::min(unscaledDeltaTime, LongestFrame) * scale;
+    deltaTime = std::min(std::min(unscaledDeltaTime, LongestFrame) * scale, LongestScaledFrame);
     unscaledElapsed += unscaledDeltaTime;
     elapsed += deltaTime;
     unsteppedTime = std::min(unsteppedTime + deltaTime, MostFixedStepsInFrame * FixedDeltaTime());

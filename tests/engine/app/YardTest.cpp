@@ -69,7 +69,6 @@ Outcome PlayYard(bool graphics) {
     EXPECT_TRUE(runner.gameObject->RequireComponent<AudioSource>().IsPlaying());
     EXPECT_EQ(runner.gameObject->RequireComponent<ParticleSystem>().Particles().empty(), !graphics);
     const Image picture = graphics ? app.CaptureFrame() : Image();
-    if (const char* file = std::getenv("YARD_PICTURE"); file && graphics) picture.SavePng(file);
 
     app.StepSeconds(4);
     EXPECT_THAT(dog.Position(), IsNear(runner.transform->Position(), 2.7f));
