@@ -9,6 +9,7 @@
 #include "venmora/ecs/Register.h"
 #include "venmora/ingame/Register.h"
 #include "venmora/outgame/item/Register.h"
+#include "venmora/outgame/mission/Register.h"
 #include "venmora/window/Register.h"
 
 namespace Venmora {
@@ -22,6 +23,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterDebuggerTypes(types);
     RegisterECSTypes(types);
     RegisterIngameTypes(types);
+    RegisterMissionTypes(types);
     // These two bring save records, in the order of the file.
     RegisterItemTypes(types);
     RegisterRecordTypes(types);
