@@ -1,6 +1,7 @@
 #include "borvale/flow/BorvaleGame.h"
 
 #include "borvale/cold/Register.h"
+#include "borvale/building/Register.h"
 #include "borvale/converter/Register.h"
 #include "borvale/data/Register.h"
 #include "borvale/field/Register.h"
@@ -29,6 +30,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterIconsTypes(types);
     RegisterFieldTypes(types);
     RegisterColdTypes(types);
+    RegisterBuildingTypes(types);
     RegisterUpgradesTypes(types);
     RegisterTravelTypes(types);
     RegisterMoviesTypes(types);

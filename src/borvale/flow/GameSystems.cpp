@@ -1,6 +1,9 @@
 #include "borvale/cold/FreezingSystem.h"
 #include "borvale/cold/PickledInIceSystem.h"
 #include "borvale/cold/WarmPlaceSystem.h"
+#include "borvale/building/BuildingHelpers.h"
+#include "borvale/building/ConstructionSystem.h"
+#include "borvale/building/CurrencyTakePointSystem.h"
 #include "borvale/converter/ResourceConvertSystem.h"
 #include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/assets/SoundDefinition.h"
@@ -73,7 +76,8 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 9 FollowSystem
         make_shared<FollowSystem>(),
         // 10 AssignSystem
-        make_shared<AssignSystem>(AssignSystem::Modules{make_shared<AssignModule_FollowerToHarvestable>()}),
+        make_shared<AssignSystem>(AssignSystem::Modules{make_shared<AssignModule_FollowerToHarvestable>(),
+                                                        make_shared<AssignMoudle_FollowerBuilding>()}),
         // 11 BVHarvestExtensionSystem
         // 12 HitpointSystem
         make_shared<HitpointSystem>(),
@@ -99,7 +103,10 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 22 PickledInIceSystem
         make_shared<PickledInIceSystem>(bvResourceData),
         // 23 CurrencyTakePointSystem
+        make_shared<CurrencyTakePointSystem>(items->currencyPresenter, record, bvResourceData,
+                                             sounds.currencyTakeSound),
         // 24 ConstructionSystem
+        make_shared<ConstructionSystem>(record),
         // 25 FieldItemCollectSystem
         make_shared<FieldItemCollectSystem>(record->fieldItemCollectSaveData),
         // 26 SealedEntityInBlockSystem

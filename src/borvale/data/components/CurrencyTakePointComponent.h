@@ -22,13 +22,14 @@ struct CurrencyTakePointComponent : IComponent {
     SelectableReference<ATakeCompletedActAttribute> correspondingAct;
     SelectableReference<ACompleteAddCondAttribute> additionalReqCond;
     std::vector<float> yOffsetEveryLevels; // the height of the billboard
+    Ref<GameObject> padView;               // optional: the mark on the ground, gone when nothing is left to pay for
 
     float takeCounter = 0;                           // seconds of standing still
     std::vector<CurrencyRequirement> currencieTakes; // what has been paid at this level
     Ref<CurrencyTakeRequirementView> requireCurrencyView;
 
     REFLECT(CurrencyTakePointComponent, IComponent, id, trigger, triggerEnterHandler, triggerExitHandler, reqDefinition,
-            level, correspondingAct, additionalReqCond, yOffsetEveryLevels)
+            level, correspondingAct, additionalReqCond, yOffsetEveryLevels, padView)
 };
 
 struct CurrencyTakePointGroup : ComponentGroup<CurrencyTakePointGroup, CurrencyTakePointComponent> {};
