@@ -1,6 +1,7 @@
 #include "borvale/stage/BuildingGenerators.h"
 
 #include "borvale/data/BV_GameState.h"
+#include "borvale/data/BlockOf.h"
 #include "borvale/data/World.h"
 #include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/assets/TakeRequirementDefinition.h"
@@ -14,11 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/terrain/Terrain.h"
-#include "venmora/ecs/glue/ColliderHandlers.h"
 #include "venmora/ecs/presets/TweenSystem.h"
-#include "venmora/ingame/harvest/HarvestableComponent.h"
-
-#include <set>
 
 namespace Borvale {
 
@@ -43,28 +40,22 @@ void NameAndRequirePrices(const DynamicStageGenerateSystem& system, const Entity
         Log::Error("[DynPropGenerate_Building] CurrencyTakeDefinition is not found. id = {}", id);
 }
 
-// Null when the collider is no part of a block.
-HarvestableComponent* BlockOf(const Collider& collider) {
-    if (auto* block = ComponentBehind<HarvestableComponent>(collider)) return block;
-    auto* root = collider.gameObject->GetComponent<EntityComponent>();
-    return root ? root->ToEntity().GetComponent<HarvestableComponent>() : nullptr;
-}
-
 void ClearCell(const DynamicStageGenerateSystem& system, const Vector3& position) {
     constexpr float Depth = 10;
     constexpr float Reach = 100;
-    std::set<const HarvestableComponent*> seen; // the ray meets both of a block's colliders
     for (const RaycastHit& hit : Physics::RaycastAll({position - Axis::Up * Depth, Axis::Up}, Reach)) {
         if (hit.collider->gameObject->layer == Layers::Wall) {
             hit.collider->gameObject->Destroy();
             continue;
         }
         HarvestableComponent* block = BlockOf(*hit.collider);
-        if (!block || !seen.insert(block).second) continue;
-        if (*block->data == *system.bvResourceData->blockType_Snow)
-            system.gameEvent->onForcedRemoveSnowBlock(*block);
-        else
+        if (!block || !block->owner->isAlive) continue;
+        if (*block->data != *system.bvResourceData->blockType_Snow) {
             Log::Error("[DynPropGenerate_Bridge] Block is not snow");
+            continue;
+        }
+        system.gameEvent->onForcedRemoveSnowBlock(*block);
+        system.gameEvent->onRemovedEntity(*block->owner);
     }
 }
 

@@ -22,12 +22,13 @@ class AssignTarget_HarvesterFollower : public AAssignTarget_FollowerAny {
 public:
     // In content: the path to the spot.
     struct AssignData_HarvesterFollower : AAssignData_FollowerAny {
-        Vector3 assignPosVec() const override { return assignPos->Position(); }
+        Vector3 assignPosVec() const override { return assignPos->Position() + offset; }
 
         Ref<Transform> assignPos;
+        Vector3 offset; // lets a block place its slots without an object for each
 
         static constexpr std::string_view Shorthand = "assignPos";
-        REFLECT(AssignData_HarvesterFollower, (), assignPos)
+        REFLECT(AssignData_HarvesterFollower, (), assignPos, offset)
     };
 
     int AssignDataCount() const override { return static_cast<int>(assignDatas.size()); }
