@@ -8,6 +8,7 @@
 #include "borvale/upgrades/UpgradeDefinitions.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics.h"
+#include "venmora/ingame/assign/AssignComponents.h"
 #include "venmora/ingame/human/PlayerGroup.h"
 
 namespace Borvale {

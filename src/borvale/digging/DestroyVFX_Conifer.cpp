@@ -40,9 +40,10 @@ void DestroyVFX_Conifer::Initialize(AGameSystem& calledSystem, Entity& entity) {
 Routine DestroyVFX_Conifer::Fall(Ref<AGameSystem> system) {
     hasFallen = false;
     rb->AddImpulse(Vector3Extensions::GetRandomizeVectorXZ() * Push - Axis::Up);
-    for (float seconds = 0; !hasFallen && seconds <= TimeOut; seconds += Time::UnscaledDeltaTime()) co_await NextFrame();
+    for (float seconds = 0; !hasFallen && seconds <= TimeOut; seconds += Time::UnscaledDeltaTime())
+        co_await NextFrame();
 
-    if (system->gameEvent->onPlaySoundBV) system->gameEvent->onPlaySoundBV(fallDownSound);
+    system->gameEvent->onPlaySoundBV(fallDownSound);
     fallDownVFX->gameObject->SetActive(true);
     auto& life = thisEntity->Get<LifeTimeComponent>();
     life.enable = true;

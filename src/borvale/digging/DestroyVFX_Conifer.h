@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/base/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/Component.h"
 #include "venmora/common/Namespaces.h"
 #include "venmora/ingame/harvest/HarvestPlugins.h"
 

@@ -1,6 +1,7 @@
 #include "borvale/digging/HarvestCallbacks.h"
 
 #include "borvale/data/assets/BV_ResourceData.h"
+#include "borvale/data/assets/Items.h"
 #include "borvale/data/components/ExplosiveComponent.h"
 #include "borvale/data/components/ToolUserComponent.h"
 #include "borvale/data/views/MiningToolView.h"
@@ -78,7 +79,7 @@ void HarvestableCB_PlayToolsHarvestVFX::OnHarvestableActCallback(HarvestSystem&,
 
 void HarvestableCB_PlaySFX::OnHarvestableActCallback(HarvestSystem& system, HarvesterComponent&,
                                                      HarvestableComponent&) {
-    if (system.gameEvent->onPlaySoundBV) system.gameEvent->onPlaySoundBV(audioClip);
+    system.gameEvent->onPlaySoundBV(audioClip);
 }
 
 void HarvestableCB_Vibrate::OnHarvestableActCallback(HarvestSystem& system, HarvesterComponent&,

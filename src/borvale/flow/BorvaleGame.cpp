@@ -1,14 +1,16 @@
 #include "borvale/flow/BorvaleGame.h"
 
-#include "borvale/cold/Register.h"
 #include "borvale/building/Register.h"
+#include "borvale/cold/Register.h"
 #include "borvale/converter/Register.h"
 #include "borvale/data/Register.h"
+#include "borvale/digging/Register.h"
 #include "borvale/field/Register.h"
 #include "borvale/flow/Register.h"
 #include "borvale/hud/Register.h"
 #include "borvale/icons/Register.h"
 #include "borvale/movies/Register.h"
+#include "borvale/stage/Register.h"
 #include "borvale/travel/Register.h"
 #include "borvale/upgrades/Register.h"
 #include "borvale/whistle/Register.h"
@@ -25,6 +27,8 @@ void RegisterTypes(TypeRegistry& types) {
     // Ahead of the framework, so that the game's record comes first in the save file.
     RegisterDataTypes(types);
     Venmora::RegisterTypes(types);
+    RegisterStageTypes(types);
+    RegisterDiggingTypes(types);
     RegisterHudTypes(types);
     RegisterWhistleTypes(types);
     RegisterIconsTypes(types);

@@ -2,6 +2,7 @@
 
 #include "borvale/data/save/BorvaleSaveData.h"
 #include "borvale/sound/SettingsDataInstance.h"
+#include "borvale/stage/DynamicStageGenerateSystem.h"
 #include "engine/base/Error.h"
 #include "engine/base/Time.h"
 #include "engine/base/Waits.h"
@@ -55,6 +56,9 @@ Routine GameMain::Setup() {
     proceedSlider.SetValue(0.3f);
     co_await NextFrame();
 
+    co_await dynamicStageGenerateSystem->PreGenerateOnStart(
+        *masterSystem->entityManager.RequireFirst<PlayerGroup>().entity->transform,
+        [&](float progress) { proceedSlider.SetValue(Lerp(0.3f, 1.0f, progress)); });
     gameEvent.onGameStart();
     gameStat.playable = false;
     proceedSlider.SetValue(1);

@@ -1,13 +1,14 @@
-#include "borvale/cold/FreezingSystem.h"
-#include "borvale/cold/PickledInIceSystem.h"
-#include "borvale/cold/WarmPlaceSystem.h"
 #include "borvale/building/BuildingHelpers.h"
 #include "borvale/building/ConstructionSystem.h"
 #include "borvale/building/CurrencyTakePointSystem.h"
+#include "borvale/cold/FreezingSystem.h"
+#include "borvale/cold/PickledInIceSystem.h"
+#include "borvale/cold/WarmPlaceSystem.h"
 #include "borvale/converter/ResourceConvertSystem.h"
 #include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/assets/SoundDefinition.h"
 #include "borvale/data/save/BorvaleSaveData.h"
+#include "borvale/digging/BVHarvestExtensionSystem.h"
 #include "borvale/field/FieldItemCollectSystem.h"
 #include "borvale/field/FieldItemSearchSystem.h"
 #include "borvale/field/SealedEntityInBlockSystem.h"
@@ -20,6 +21,7 @@
 #include "borvale/hud/WarmPlaceAreaRenderingSystem.h"
 #include "borvale/hud/ZoomInOutSystem.h"
 #include "borvale/sound/BVAudioSystem.h"
+#include "borvale/stage/DynamicStageGenerateSystem.h"
 #include "borvale/travel/BVFastTravelSystem.h"
 #include "borvale/upgrades/CanvasOpenFieldSystem.h"
 #include "borvale/upgrades/InstantUpgradeSystem.h"
@@ -55,6 +57,8 @@ MasterSystem::Systems GameMain::MakeSystems() {
     const BV_ResourceData& resources = *bvResourceData;
     const SoundDefinition& sounds = *soundDefinition;
     const auto items = outGameUtility->GetPresenter<ItemPresenter>();
+    dynamicStageGenerateSystem = make_shared<DynamicStageGenerateSystem>(
+        bvGameStat, bvResourceData, record, *borvaleStageMasterData, *blockMasterData, propsMasterData);
 
     return {
         // 0 PoolSystem
@@ -71,6 +75,7 @@ MasterSystem::Systems GameMain::MakeSystems() {
         make_shared<InventoryControllSystem>(items->inventoryPresenter),
         // 6 MissionCountSystem
         // 7 DynamicStageGenerateSystem
+        dynamicStageGenerateSystem,
         // 8 MoveSystem
         make_shared<MoveSystem>(),
         // 9 FollowSystem
@@ -79,6 +84,7 @@ MasterSystem::Systems GameMain::MakeSystems() {
         make_shared<AssignSystem>(AssignSystem::Modules{make_shared<AssignModule_FollowerToHarvestable>(),
                                                         make_shared<AssignMoudle_FollowerBuilding>()}),
         // 11 BVHarvestExtensionSystem
+        make_shared<BVHarvestExtensionSystem>(bvResourceData, record),
         // 12 HitpointSystem
         make_shared<HitpointSystem>(),
         // 13 AssignArrowSystem

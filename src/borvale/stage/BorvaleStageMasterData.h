@@ -35,7 +35,9 @@ public:
         }
 
         // Empty beyond the grid.
-        Cell At(size_t i, size_t j) const { return i < line.size() && j < line[i].row.size() ? line[i].row[j] : Cell(); }
+        Cell At(size_t i, size_t j) const {
+            return i < line.size() && j < line[i].row.size() ? line[i].row[j] : Cell();
+        }
 
         std::map<std::string, Cell> legend;
         std::vector<std::string> map;

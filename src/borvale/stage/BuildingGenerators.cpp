@@ -71,11 +71,6 @@ void MatchPartner(const DynamicStageGenerateSystem& system, const FastTravelPoin
     point.trigger->SetEnabled(isBuilt);
     view.nonBuiltViewRoot->SetActive(!isBuilt);
     view.builtViewRoot->SetActive(isBuilt);
-    if (!isBuilt) return;
-
-    const auto definition = building.buildingDefinition.As<BuildingDefinition_Sleigh>();
-    system.gameEvent->onShowLocateView(partner->gameObject->RequireComponent<LocateViewTarget>(),
-                                       definition->locateViewShowRange, definition->locateViewPlayerDistance);
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "venmora/ecs/entity/EntityComponent.h"
-#include "venmora/ingame/common/TakeFromPool.h"
+#include "venmora/ingame/common/ElementPool.h"
+#include "venmora/ingame/harvest/HarvestableComponent.h"
 #include "venmora/ingame/human/PlayerGroup.h"
 
 namespace Borvale {
@@ -85,8 +86,11 @@ DynamicStageGenerateSystem::DynamicStageGenerateSystem(BV_GameState& bvGameState
                                                        const BorvaleStageMasterData& stage,
                                                        const BlockMasterData& blocks,
                                                        Asset<PropsMasterData> propsMasterData)
-    : bvGameState(bvGameState), bvResourceData(std::move(bvResourceData)), borvaleSaveData(std::move(borvaleSaveData)),
-      stageCurrencyTakeDatabase(stage.currencyTakeDatabase), generateTasks(PlanTasks(stage, blocks, *propsMasterData)),
+    : bvGameState(bvGameState),
+      bvResourceData(std::move(bvResourceData)),
+      borvaleSaveData(std::move(borvaleSaveData)),
+      stageCurrencyTakeDatabase(stage.currencyTakeDatabase),
+      generateTasks(PlanTasks(stage, blocks, *propsMasterData)),
       propsMasterData(std::move(propsMasterData)),
       mapSize(stage.blockDistribution.line.size(), stage.blockDistribution.line.at(0).row.size()) {}
 
@@ -254,7 +258,6 @@ GameObject* DynamicStageGenerateSystem::Spawn(const Template<>& source, Vector2I
 
 GameObject& DynamicStageGenerateSystem::TakeWall(const Template<>& source) {
     GameObject& wall = TakeFromPool(wallInstancePools[source->name], source, nullptr);
-    wall.name = source->name;
     wall.SetActive(true);
     return wall;
 }

@@ -24,7 +24,7 @@ class DynamicStageGenerateSystem : public AGameSystem, public IUpdateSystem {
 public:
     using OnProgressed = std::function<void(float)>;
 
-    static constexpr int GENERATE_RANGE = 16;                     // cells to each side
+    static constexpr int GENERATE_RANGE = 16;                    // cells to each side
     static constexpr float GENERATE_DISTANCE_FROM_PLAYER = 6912; // squared
 
     DynamicStageGenerateSystem(BV_GameState& bvGameState, Asset<BV_ResourceData> bvResourceData,

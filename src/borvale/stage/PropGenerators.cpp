@@ -52,7 +52,7 @@ void DynPropGenerate_TreasureChest::GenerateProp(DynamicStageGenerateSystem& sys
 void DynPropGenerate_FieldInventoryItem::GenerateProp(DynamicStageGenerateSystem& system, const Template<>& prefab,
                                                       const GenerateUsingDatas& cell) const {
     const Asset<InventoryItemModel> item = ItemOf(prefab);
-    if (system.gameEvent->onCheckInventoryItemAmount(item) >= item->maxCount) return;
+    if (system.gameEvent->onCheckInventoryItemAmount(item) >= item->maxCount()) return;
 
     Entity& prop = EntityOf(Place(prefab, cell.position + spawnPosOffset));
     prop.Get<FieldItemComponent>().id += fmt::format("_{}", cell.propNumber);

@@ -13,7 +13,8 @@ namespace Borvale {
 
 class BorvaleStageMasterData;
 
-// Shapes the terrain after the stage's block map, with the land at world height 0, and fits the navigation surface to it.
+// Shapes the terrain after the stage's block map, with the land at world height 0, and fits the navigation surface to
+// it.
 class StageGround : public Component {
 public:
     Asset<BorvaleStageMasterData> stage;
