@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Provider.h"
 #include "engine/base/Ref.h"
@@ -14,7 +15,7 @@ class Terrain;
 
 namespace Borvale {
 
-struct RenderingTask;
+class RenderingTask;
 
 // What the game's own systems share about the scene.
 struct BV_GameState {
@@ -27,6 +28,7 @@ struct BV_GameState {
     Provider<RenderingTask*(const Vector3&)> GetCorrespondTaskFromPos;
     // Every chunk made so far.
     Provider<std::vector<RenderingTask*>()> GetCurrentActivePainters;
+    Event<RenderingTask&> onGeneratedSnowChunk;
 
     REFLECT(BV_GameState, (), terrain, navMeshSurface)
 };

@@ -10,6 +10,7 @@
 #include "borvale/hud/Register.h"
 #include "borvale/icons/Register.h"
 #include "borvale/movies/Register.h"
+#include "borvale/snow/Register.h"
 #include "borvale/stage/Register.h"
 #include "borvale/travel/Register.h"
 #include "borvale/upgrades/Register.h"
@@ -35,6 +36,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterFieldTypes(types);
     RegisterColdTypes(types);
     RegisterBuildingTypes(types);
+    RegisterSnowTypes(types);
     RegisterUpgradesTypes(types);
     RegisterTravelTypes(types);
     RegisterMoviesTypes(types);

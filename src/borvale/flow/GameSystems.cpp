@@ -20,6 +20,8 @@
 #include "borvale/hud/SettingsControllSystem.h"
 #include "borvale/hud/WarmPlaceAreaRenderingSystem.h"
 #include "borvale/hud/ZoomInOutSystem.h"
+#include "borvale/snow/ConvertFromSnowBlockToGroundSnowSystem.h"
+#include "borvale/snow/GroundSnowRenderingSystem.h"
 #include "borvale/sound/BVAudioSystem.h"
 #include "borvale/stage/DynamicStageGenerateSystem.h"
 #include "borvale/travel/BVFastTravelSystem.h"
@@ -134,7 +136,9 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 35 HumanRenderingSystem
         make_shared<HumanRenderingSystem>(),
         // 36 GroundSnowRenderingSystem
+        make_shared<GroundSnowRenderingSystem>(bvGameStat, resources),
         // 37 ConvertFromSnowBlockToGroundSnowSystem
+        make_shared<ConvertFromSnowBlockToGroundSnowSystem>(resources.blockType_Snow, bvGameStat, resources, record),
         // 38 WarmPlaceAreaRenderingSystem
         make_shared<WarmPlaceAreaRenderingSystem>(bvResourceData),
         // 39 TutorialArrowSystem

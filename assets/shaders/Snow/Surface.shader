@@ -1,0 +1,56 @@
+// Drifts, thin cover and the earth beneath, from one reading of the baked relief.
+#include "Lighting.glsl"
+#include "Snow/Relief.glsl"
+
+uniform sampler2D _MainTex;
+
+varying vec2 chunkPoint;
+varying float inland;
+
+#pragma vertex
+void main() {
+    vec4 world = WorldPosition();
+    chunkPoint = ChunkPoint(world.xz);
+    // A hair above the terrain, which it hides.
+    world.y += 0.004 + max(textureLod(_MainTex, chunkPoint, 0.0).r - Foot, 0.0) * HighestDrift / (1.0 - Foot);
+    inland = mix(mix(tint.r, tint.g, uv.x), mix(tint.b, tint.a, uv.x), uv.y);
+    ReceiveShadows(world);
+    gl_Position = worldToClip * world;
+}
+
+#pragma fragment
+uniform vec3 _SnowColor;
+uniform vec3 _SideColor;
+uniform vec3 _CoverColor; // the terrain's own, into which the surface fades at the coast
+uniform vec3 _EarthColor;
+
+// A speck in one square of every few, which flashes now and then.
+float Sparkle() {
+    vec2 grid = chunkPoint * _ChunkArea.zw * 2.0;
+    vec2 square = floor(grid);
+    vec2 luck = fract(square * vec2(0.3719, 0.6173) + square.yx * vec2(0.7549, 0.2887));
+    luck = fract(luck * (luck.yx + 7.3) * 11.7);
+    vec2 away = abs(grid - square - 0.2 - 0.6 * luck);
+    float flash = 1.0 - 9.0 * abs(fract(luck.x * 17.0 + time * 0.22) - 0.5);
+    return clamp((0.15 * flash - away.x - away.y) * 16.0, 0.0, 1.0);
+}
+
+void main() {
+    vec4 relief = textureLod(_MainTex, chunkPoint, 0.0);
+    float detail = clamp(inland * 3.0 - 0.1, 0.0, 1.0);
+    vec2 lean = (relief.gb * 2.0 - 1.0) * detail;
+    vec3 facing = vec3(lean.x, sqrt(max(1.0 - dot(lean, lean), 0.0)), lean.y);
+
+    // Frost pales the earth before the cover closes over it.
+    float depth = mix(1.0, relief.a, detail);
+    float cover = 0.8 * depth * depth + clamp((depth - 0.47) * 14.0, 0.0, 1.0) * 0.55;
+    vec3 paint = mix(_EarthColor, _CoverColor, min(cover, 1.0));
+    // The foot of a drift lies in its shade, and its top is the whitest thing there is.
+    float foot = min(relief.r / Foot, 1.0);
+    float raised = clamp((relief.r - Foot) * 2.1, 0.0, 1.0);
+    paint = mix(paint, paint * _SideColor, 0.6 * foot);
+    paint = mix(paint, mix(_SideColor, _SnowColor, raised * (0.35 + 0.65 * facing.y)), clamp((relief.r - Foot) * 12.0 + 0.3, 0.0, 1.0));
+
+    float sunlit = Sunlit();
+    fragment = vec4(paint * (Ambient(facing) + Sun(facing) * sunlit) + 0.3 * Sparkle() * sunlit * raised, 1.0);
+}
