@@ -2,7 +2,9 @@
 
 #include "borvale/data/BV_GameState.h"
 #include "borvale/data/assets/BV_ResourceData.h"
+#include "borvale/data/assets/Items.h"
 #include "borvale/data/save/BorvaleSaveData.h"
+#include "borvale/upgrades/RewardWindows.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -10,6 +12,8 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
 #include "venmora/ecs/hub/GameEvent.h"
 #include "venmora/ecs/hub/GameFunction.h"
 #include "venmora/ecs/system/EntityManager.h"
@@ -41,12 +45,17 @@ std::optional<Vector3> FindGroundNear(const Vector3& center, Accept accept) {
 } // namespace
 
 BVGameRuleSystem::BVGameRuleSystem(BV_GameState& bvGameState, Asset<BV_ResourceData> bvResourceData,
-                                   std::shared_ptr<BorvaleSaveData> borvaleSaveData, Asset<AudioClip> freezedSound)
+                                   std::shared_ptr<BorvaleSaveData> borvaleSaveData, Asset<AudioClip> freezedSound,
+                                   Asset<AudioClip> newGoalPieceGetSound,
+                                   std::function<GoalPieceGetWindow*()> openWindow, std::function<void()> closeWindow)
     : bvGameState(bvGameState),
       bvResourceData(std::move(bvResourceData)),
       borvaleSaveData(std::move(borvaleSaveData)),
       saveData(this->borvaleSaveData->positionSaveData),
-      freezedSound(std::move(freezedSound)) {}
+      freezedSound(std::move(freezedSound)),
+      newGoalPieceGetSound(std::move(newGoalPieceGetSound)),
+      OpenNewGoalPieceWindow(std::move(openWindow)),
+      CloseNewGoalPieceWindow(std::move(closeWindow)) {}
 
 void BVGameRuleSystem::SetupEvents() {
     gameEvent->onPreloadedGame.Subscribe(this, &BVGameRuleSystem::OnPreloadedGame);
@@ -56,6 +65,7 @@ void BVGameRuleSystem::SetupEvents() {
     gameEvent->onChangePlayable.Subscribe(this, &BVGameRuleSystem::OnChangePlayable);
     gameEvent->onRemovedEntity.Subscribe(this, &BVGameRuleSystem::OnRemovedEntity);
     gameEvent->cbConstructEffectCompleted.Subscribe(this, &BVGameRuleSystem::RegisterUpdateNavMeshTask);
+    gameEvent->onGetFieldItem.Subscribe(this, &BVGameRuleSystem::OnGetFieldItem);
 }
 
 void BVGameRuleSystem::OnUpdate(float) {
@@ -124,6 +134,15 @@ void BVGameRuleSystem::OnDead(HitpointComponent& hitpoint) const {
     if (hitpoint.owner != player) return;
     gameEvent->onPlaySoundBV(freezedSound);
     gameEvent->onGameFailedBV(*player);
+}
+
+void BVGameRuleSystem::OnGetFieldItem(const FieldItemComponent& fieldItem) {
+    const auto piece = fieldItem.getItemData.As<FieldCollectInventoryItem>();
+    if (!piece || piece->id.find("goalpiece") == std::string::npos) return;
+    const Ref<GoalPieceGetWindow> window = OpenNewGoalPieceWindow();
+    window->contentRoot.pieceImage->sprite = piece->sprite;
+    window->contentRoot.pieceNameText->SetText(piece->itemName);
+    PauseForReward(*this, newGoalPieceGetSound, *window->footerRoot.button, CloseNewGoalPieceWindow);
 }
 
 void BVGameRuleSystem::OnRemovedEntity(Entity& entity) {

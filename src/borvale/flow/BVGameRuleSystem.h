@@ -10,6 +10,7 @@ namespace Borvale {
 
 class BorvaleSaveData;
 class BV_ResourceData;
+class GoalPieceGetWindow;
 struct BV_GameState;
 struct PositionSaveData;
 
@@ -18,7 +19,9 @@ struct PositionSaveData;
 class BVGameRuleSystem : public AGameSystem, public IUpdateSystem {
 public:
     BVGameRuleSystem(BV_GameState& bvGameState, Asset<BV_ResourceData> bvResourceData,
-                     std::shared_ptr<BorvaleSaveData> borvaleSaveData, Asset<AudioClip> freezedSound);
+                     std::shared_ptr<BorvaleSaveData> borvaleSaveData, Asset<AudioClip> freezedSound,
+                     Asset<AudioClip> newGoalPieceGetSound, std::function<GoalPieceGetWindow*()> openWindow,
+                     std::function<void()> closeWindow);
 
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;
@@ -31,6 +34,7 @@ private:
     void SetInitCamera() const;
     void OnChangePlayable(bool isPlayable) const;
     void OnDead(HitpointComponent& hitpoint) const;
+    void OnGetFieldItem(const FieldItemComponent& fieldItem);
 
     void OnRemovedEntity(Entity& entity);
     void RegisterUpdateNavMeshTask() { requiredUpdateNavMesh = true; }
@@ -41,6 +45,9 @@ private:
     std::shared_ptr<BorvaleSaveData> borvaleSaveData;
     std::shared_ptr<PositionSaveData> saveData;
     Asset<AudioClip> freezedSound;
+    Asset<AudioClip> newGoalPieceGetSound;
+    std::function<GoalPieceGetWindow*()> OpenNewGoalPieceWindow;
+    std::function<void()> CloseNewGoalPieceWindow;
 
     Entity* player = nullptr; // from preloading on
     bool requiredUpdateNavMesh = false;

@@ -96,7 +96,10 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 15 TreasureBoxSystem
         // 16 CollectionBuffSystem
         // 17 BVGameRuleSystem
-        make_shared<BVGameRuleSystem>(bvGameStat, bvResourceData, record, sounds.freezedSound),
+        make_shared<BVGameRuleSystem>(
+            bvGameStat, bvResourceData, record, sounds.freezedSound, sounds.newGoalPieceGetSound,
+            [this] { return commonWindowUtility->OpenWindow<GoalPieceGetWindow>(); },
+            [this] { commonWindowUtility->CloseWindow<GoalPieceGetWindow>(); }),
         // 18 FreezingSystem
         make_shared<FreezingSystem>(resources.snowStormPrefab, sounds.snowStormClip),
         // 19 WarmPlaceSystem

@@ -4,12 +4,10 @@
 #include "borvale/upgrades/RewardWindows.h"
 #include "borvale/upgrades/ToolUpgradeButton.h"
 #include "engine/base/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "venmora/common/AnimatorExtensions.h"
 #include "venmora/ecs/hub/GameEvent.h"
-#include "venmora/ecs/hub/GameFunction.h"
 #include "venmora/ecs/system/EntityManager.h"
 #include "venmora/ingame/human/PlayerGroup.h"
 #include "venmora/outgame/item/ItemSaveData.h"
@@ -152,16 +150,7 @@ void InventoryItemUpgradeSystem::ShowNewToolGetWindow(const UpgradableInventoryI
     const Ref<NewToolGetWindow> window = OpenNewToolGetWindow();
     window->contentRoot.toolImage->sprite = tool.sprite;
     window->contentRoot.toolNameText->SetText(tool.itemName);
-    window->footerRoot.button->onClick.Clear();
-    window->footerRoot.button->onClick.Subscribe(this, [this] {
-        gameEvent->onChangePlayable(true);
-        gameFunction->Pause(false);
-        CloseNewToolGetWindow();
-    });
-
-    gameEvent->onChangePlayable(false);
-    gameFunction->Pause(true);
-    gameEvent->onPlaySoundBV(newToolGetSound);
+    PauseForReward(*this, newToolGetSound, *window->footerRoot.button, CloseNewToolGetWindow);
 }
 
 } // namespace Borvale

@@ -2,6 +2,7 @@
 
 // The windows that celebrate a find. They open while the game is paused, so their animators run on unscaled time.
 
+#include "engine/scene/Asset.h"
 #include "venmora/ecs/hub/Forward.h"
 #include "venmora/window/AWindow.h"
 
@@ -10,6 +11,10 @@ class Picture;
 } // namespace Engine
 
 namespace Borvale {
+
+// Halts the game, with that sound, until the button is pressed, which also calls `closeWindow`.
+void PauseForReward(AGameSystem& system, const Asset<AudioClip>& sound, Button& button,
+                    std::function<void()> closeWindow);
 
 // Plays the state "Hide" and gives it a second of game time.
 Routine HideRewardWindow(Ref<Animator> animator);

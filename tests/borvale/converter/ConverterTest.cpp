@@ -58,7 +58,8 @@ private:
 TEST(ConverterTest, TheSliderChoosesHowMuchIsConverted) {
     ConverterGame game(Smelter, {.currencies = {{"stone", 10}}});
     game.GoToPad();
-    const Rect track = game.Sheet().convertAmountSlider->gameObject->Find("Track")->RequireComponent<RectTransform>().ScreenRect();
+    const Rect track =
+        game.Sheet().convertAmountSlider->gameObject->Find("Track")->RequireComponent<RectTransform>().ScreenRect();
     const auto slideTo = [&](float value) {
         game.Drag(track.Center(), {track.min.x + track.Size().x * value, track.Center().y});
         return game.Sheet().destAmountText->GetText();
@@ -148,7 +149,8 @@ TEST(ConverterTest, AConverterThatAppearsAfterTheStartTakesItsWorkersBack) {
             {"smelter", {std::make_shared<Post>("stone", true), std::make_shared<Post>("ore", true)}}};
     };
     ConverterGame game(' ', {.minions = 1, .prepare = prepare});
-    game.Hub().onSpawnedEntity(Instantiate(Assets::LoadTemplate<EntityComponent>("templates/converter/Smelter")).ToEntity());
+    game.Hub().onSpawnedEntity(
+        Instantiate(Assets::LoadTemplate<EntityComponent>("templates/converter/Smelter")).ToEntity());
     game.StepSeconds(6.1);
     EXPECT_TRUE(game.IsWorkedAt(0));
     EXPECT_EQ(game.FollowerCount(), 0);

@@ -147,7 +147,8 @@ TEST(WorkshopTest, ACardCanBePressedOnlyWhenThereIsALevelToBuyAndAllOfItsPrice) 
 }
 
 TEST(WorkshopTest, ASavedLevelThatTheTableLacksCountsAsTheNearest) {
-    WorkshopGame game({.currencies = {{"snow", 15}}, .items = {"shovel"}}, {{"boots", 99}, {"shovel", -3}, {"gone", 2}});
+    WorkshopGame game({.currencies = {{"snow", 15}}, .items = {"shovel"}},
+                      {{"boots", 99}, {"shovel", -3}, {"gone", 2}});
     EXPECT_EQ(game.Level("Items#boots"), 4);
     EXPECT_NEAR(game.Speed(), 10, 0.3f);
     EXPECT_EQ(game.Hub().GetUpgradableItemCurrentLevel(MakeAsset<UpgradableInventoryItem>()), -1);
@@ -155,6 +156,22 @@ TEST(WorkshopTest, ASavedLevelThatTheTableLacksCountsAsTheNearest) {
     game.GoToPad();
     game.Tap(*game.Card("shovel").button->gameObject);
     EXPECT_EQ(game.Level("Tools#shovel"), 1);
+}
+
+TEST(RewardWindowTest, OfThePlainItemsOnlyAPieceOfTheAirplaneHaltsTheGame) {
+    GameTest game({.blocks = {"...", "...", "..."}, .props = {"", " P"}});
+    FieldItemComponent find;
+    for (const std::string name : {"tnt", "wing"}) {
+        find.getItemData = Assets::Load<FieldCollectInventoryItem>("data/items/Items#" + name);
+        game.Hub().onGetFieldItem(find);
+        game.StepSeconds(1);
+        EXPECT_EQ(Time::Scale(), name == "wing" ? 0 : 1);
+    }
+    const Ref window = Scenes::FindComponent<GoalPieceGetWindow>();
+    EXPECT_EQ(window->contentRoot.pieceNameText->GetText(), "Wing");
+    game.Tap(*window->footerRoot.button->gameObject);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(game.Main().gameStat.playable);
 }
 
 TEST(ToolUseTest, APooledMinionGathersNoSecondSetOfTools) {
