@@ -22,6 +22,13 @@ namespace {
 
 using Levels = std::vector<BorvaleSaveData::ToolUpgradeData>;
 
+void AnnounceFind(const std::string& address) {
+    FieldItemComponent find;
+    find.owner = &GameTest::Player();
+    find.getItemData = Assets::Load<DataAsset>("data/items/" + address).As<IFieldItemMasterData>();
+    GameTest::Hub().onGetFieldItem(find);
+}
+
 // A clearing with a workshop, which is built unless the test says otherwise.
 class WorkshopGame : public GameTest {
 public:
@@ -118,9 +125,7 @@ TEST(WorkshopTest, BuyingThePickaxePausesTheGameUntilItsWindowIsClosed) {
 
     // Another find, while the window is still closing, must get a window that can be closed too.
     game.StepSeconds(0.5);
-    FieldItemComponent axe;
-    axe.getItemData = Assets::Load<UpgradableInventoryItem>("data/items/Tools#axe");
-    game.Hub().onGetFieldItem(axe);
+    AnnounceFind("Tools#axe");
     game.StepSeconds(2);
     game.Tap(*window->footerRoot.button->gameObject);
     game.StepSeconds(1.1);
@@ -160,10 +165,8 @@ TEST(WorkshopTest, ASavedLevelThatTheTableLacksCountsAsTheNearest) {
 
 TEST(RewardWindowTest, OfThePlainItemsOnlyAPieceOfTheAirplaneHaltsTheGame) {
     GameTest game({.blocks = {"...", "...", "..."}, .props = {"", " P"}});
-    FieldItemComponent find;
     for (const std::string name : {"tnt", "wing"}) {
-        find.getItemData = Assets::Load<FieldCollectInventoryItem>("data/items/Items#" + name);
-        game.Hub().onGetFieldItem(find);
+        AnnounceFind("Items#" + name);
         game.StepSeconds(1);
         EXPECT_EQ(Time::Scale(), name == "wing" ? 0 : 1);
     }
