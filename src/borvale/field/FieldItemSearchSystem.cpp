@@ -1,5 +1,6 @@
 #include "borvale/field/FieldItemSearchSystem.h"
 
+#include "borvale/building/BuildingDefinition_Antenna.h"
 #include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/components/BuildingComponent.h"
 #include "borvale/data/components/FieldItemComponent.h"
@@ -12,8 +13,19 @@ FieldItemSearchSystem::FieldItemSearchSystem(const BV_ResourceData& resources)
     : fieldItemSearchDistance(resources.fieldItemSearchDistance) {}
 
 void FieldItemSearchSystem::SetupEvents() {
+    gameEvent->onGameStart.Subscribe(this, &FieldItemSearchSystem::OnGameStart);
     gameEvent->onGetFieldItem.Subscribe(this, &FieldItemSearchSystem::OnGetFieldItem);
     gameEvent->onStartSearchFieldItem.Subscribe(this, &FieldItemSearchSystem::OnStartSearchFieldItem);
+}
+
+void FieldItemSearchSystem::OnGameStart() const {
+    entityManager->Foreach<ConstructionGroup>([&](const ConstructionGroup& group) {
+        const auto antenna = group.data1->buildingDefinition.As<BuildingDefinition_Antenna>();
+        if (!antenna) return;
+        const auto& levels = antenna->objectDataOnLevel;
+        for (int level = 0; level < group.data1->currentLevel && level < std::ssize(levels); ++level)
+            OnStartSearchFieldItem(levels[level].searchItem);
+    });
 }
 
 void FieldItemSearchSystem::OnGetFieldItem(const FieldItemComponent& item) const {
