@@ -4,6 +4,7 @@
 #include "borvale/data/components/BuildingComponent.h"
 #include "borvale/movies/MovieProps.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Time.h"
 #include "engine/base/Waits.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -92,7 +93,7 @@ Routine GameClearMovie::PlayerGetOn(StateOnGameClear state) {
 
 Routine GameClearMovie::TakeOff(Entity& player) {
     constexpr float FlightTime = 7.5f;
-    constexpr float Thrust = 35;
+    constexpr float Thrust = 35; // for each sixtieth of a second
     const Quaternion climb = Euler({-45, 0, 0});
     Transform& plane = *airPlane->transform;
 
@@ -102,7 +103,7 @@ Routine GameClearMovie::TakeOff(Entity& player) {
     StartRoutine(CameraMove(cameraMoveDefinitions.at(1)));
     const auto fly = [&](float t) {
         plane.SetRotation(Lerp(Quaternion(), climb, t));
-        airPlane->rb->AddVelocityChange(plane.Forward() * Thrust * t);
+        airPlane->rb->AddVelocityChange(plane.Forward() * Thrust * t * Time::DeltaTime() * 60.0f);
     };
     co_await TweenOnCoroutine(fly, FlightTime);
 }

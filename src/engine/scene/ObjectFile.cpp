@@ -42,11 +42,13 @@ void ObjectFile::Include(GameObject& object, const std::string& address) {
 void ObjectFile::Apply(GameObject& object, const Json& json, ContentReader& reader) {
     if (const Json* include = json.Find("include")) {
         const Reader::Inside inside(reader, "include");
-        const std::string& address = reader.String(*include);
-        if (!Assets::Exists(address)) reader.Fail("there is no template \"{}\"", address);
-        if (std::count(includeChain.begin(), includeChain.end(), address))
-            reader.Fail("\"{}\" includes itself", address);
-        Include(object, address);
+        for (const Json& each : include->If<Json::Array>() ? reader.Array(*include) : Json::Array{*include}) {
+            const std::string& address = reader.String(each);
+            if (!Assets::Exists(address)) reader.Fail("there is no template \"{}\"", address);
+            if (std::count(includeChain.begin(), includeChain.end(), address))
+                reader.Fail("\"{}\" includes itself", address);
+            Include(object, address);
+        }
     }
     for (const auto& [name, value] : reader.Object(json)) {
         const Reader::Inside inside(reader, name);

@@ -8,7 +8,7 @@ namespace Engine {
 // Builds the objects of a template or scene file. The file is one object, and every member is optional:
 //
 //     {
-//         "include": "templates/blocks/Block",       // start from that template; the rest overrides it
+//         "include": "templates/blocks/Block",       // start from that template, or a list of them
 //         "tag": "StickMan", "layer": "Block", "active": false,
 //         "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": 2,
 //         "components": { "BoxCollider": { "size": [3, 2, 3] } },      // by class; one of each to an object
