@@ -62,9 +62,6 @@ GameTest::GameTest(const Setup& setup) : Harness(OptionsFor(setup)) {
     record.commonTutorialSaveData->hasCompletedTutorial_Move = !setup.hasQuests;
     for (int i = 0; i < setup.minions; ++i)
         record.sealedInBlockTargetDatas.push_back({fmt::format("MinionInIce{}", 100 + i), true});
-    for (size_t line = 0; line < setup.props.size(); ++line)
-        if (const size_t cell = setup.props[line].find('P'); cell != std::string::npos)
-            record.positionSaveData->playerPos = CellToWorld(line, cell, setup.blocks.size());
     if (setup.prepare) setup.prepare(record);
 
     if (setup.waitsUntilLoaded) WaitUntilLoaded();
