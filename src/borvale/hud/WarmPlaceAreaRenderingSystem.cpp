@@ -22,7 +22,8 @@ void WarmPlaceAreaRenderingSystem::SetupEvents() {
 void WarmPlaceAreaRenderingSystem::OnLateUpdate(float) {
     for (const auto& [place, disc] : renderingTasks) {
         disc->gameObject->SetActive(!place->onlyMeltMode);
-        disc->SetLocalScale(Vector3(2 * place->trigger->Radius()));
+        const float width = 2 * place->trigger->Radius();
+        disc->SetLocalScale({width, 1, width}); // however wide, it stays below the pads
     }
 }
 

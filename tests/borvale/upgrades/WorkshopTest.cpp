@@ -29,7 +29,7 @@ void AnnounceFind(const std::string& address) {
     GameTest::Hub().onGetFieldItem(find);
 }
 
-// A clearing with a workshop, which is built unless the test says otherwise.
+// A clearing with two conifers and a workshop, which is built unless the test says otherwise.
 class WorkshopGame : public GameTest {
 public:
     explicit WorkshopGame(Setup setup, const Levels& levels = {}, bool isBuilt = true)
@@ -56,7 +56,7 @@ public:
 
 private:
     static Setup WithWorkshop(Setup setup, const Levels& levels, bool isBuilt) {
-        setup.blocks.assign(6, "......");
+        setup.blocks = {"......", "......", "......", "......", ".....T", "....T."};
         setup.props = {"", "", "  W", "", "    P"};
         setup.prepare = [=](BorvaleSaveData& record) {
             record.toolUpgradeDatas = levels;
@@ -102,6 +102,22 @@ TEST(WorkshopTest, BootsAndParkaTakeEffectAtOnceAndAfterARestart) {
         EXPECT_EQ(game.Card("boots").levelText->GetText(), "2");
         game.Restart();
     }
+}
+
+TEST(WorkshopTest, AnUpgradedAxeFellsATreeSooner) {
+    WorkshopGame game({.currencies = {{"wood", 20}}, .items = {"shovel", "axe"}});
+    const auto secondsToFell = [&](int line, int cell) {
+        EXPECT_TRUE(game.WalkTo(game.Cell(4, 4)));
+        game.PushTowards(game.Cell(line, cell), 0.5);
+        const float start = Time::Elapsed();
+        const Vector3Int tree(line, cell, 0);
+        EXPECT_TRUE(game.StepUntil([&] { return game.Record().blockSaveData[tree].IsBroken(); }, 20));
+        return Time::Elapsed() - start;
+    };
+    const float before = secondsToFell(4, 5);
+    game.GoToPad();
+    game.Tap(*game.Card("axe").button->gameObject);
+    EXPECT_LT(secondsToFell(5, 4), 0.85f * before);
 }
 
 TEST(WorkshopTest, BuyingThePickaxePausesTheGameUntilItsWindowIsClosed) {
@@ -161,6 +177,17 @@ TEST(WorkshopTest, ASavedLevelThatTheTableLacksCountsAsTheNearest) {
     game.GoToPad();
     game.Tap(*game.Card("shovel").button->gameObject);
     EXPECT_EQ(game.Level("Tools#shovel"), 1);
+}
+
+TEST(RewardWindowTest, AToolInTheFieldIsCelebratedUnlessItIsOwnedAlready) {
+    for (const bool isOwned : {false, true}) {
+        GameTest::Setup setup{.blocks = {".....", ".....", "....."}, .props = {"", " P v"}};
+        if (isOwned) setup.items = {"shovel"};
+        GameTest game(setup);
+        game.PushTowards(game.Cell(1, 3), 1.2);
+        EXPECT_EQ(game.Amount("shovel"), 1);
+        EXPECT_EQ(Scenes::FindComponent<NewToolGetWindow>() == nullptr, isOwned);
+    }
 }
 
 TEST(RewardWindowTest, OfThePlainItemsOnlyAPieceOfTheAirplaneHaltsTheGame) {
