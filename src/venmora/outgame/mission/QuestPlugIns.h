@@ -14,9 +14,9 @@ namespace Venmora::OutGame {
 class ATQStartResponseAttribute : public Tracked {
 public:
     // With isPrepare the quest was passed before this scene: only what it left behind is restored, and nothing shown.
-    virtual void OnTutorialQuestStarted(const TutorialQuestDefinition& questDefinition, AGameSystem& calledSystem,
+    virtual void OnTutorialQuestStarted(TutorialQuestDefinition& questDefinition, AGameSystem& calledSystem,
                                         bool isPrepare) = 0;
-    virtual void OnTutorialQuestEnded(const TutorialQuestDefinition& /*questDefinition*/, AGameSystem& /*calledSystem*/,
+    virtual void OnTutorialQuestEnded(TutorialQuestDefinition& /*questDefinition*/, AGameSystem& /*calledSystem*/,
                                       bool /*isPrepare*/) {}
 
     REFLECT(ATQStartResponseAttribute, ())
@@ -26,7 +26,7 @@ public:
 class ITutorialQuestUIClickedResponse {
 public:
     virtual ~ITutorialQuestUIClickedResponse() = default;
-    virtual void OnTutorialQuestUIClicked(const TutorialQuestDefinition& questDefinition,
+    virtual void OnTutorialQuestUIClicked(TutorialQuestDefinition& questDefinition,
                                           AGameSystem& calledSystem) = 0;
 };
 

@@ -1,0 +1,140 @@
+#include "borvale/quests/TutorialQuestSystem.h"
+
+#include "engine/base/Time.h"
+#include "engine/platform/Analytics.h"
+#include "venmora/core/HapticsType.h"
+#include "venmora/ecs/presets/TweenSystem.h"
+#include "venmora/ecs/resources/MissionImplementations.h"
+#include "venmora/ecs/resources/ResourcesData.h"
+#include "venmora/outgame/mission/TutorialQuestDefinition.h"
+
+#include <ranges>
+
+namespace Venmora::OutGame {
+namespace {
+
+constexpr float PauseBetweenQuests = 2;
+
+const std::vector<Asset<TutorialQuestDefinition>>& Chain() {
+    return Resources().missionImplementations->tutorialQuest.questLists;
+}
+
+} // namespace
+
+void TutorialQuestSystem::SetupEvents() {
+    const auto updateView = [this](const Mission& definition, int) {
+        gameEvent->onTweenActivate(UpdateViewInfoWithPlayable(definition));
+    };
+    gameEvent->onFinishedLoading.Subscribe(this, &TutorialQuestSystem::SetupTutorialQuests);
+    gameEvent->onMissionProgressed.Subscribe(this, updateView);
+    gameEvent->onForceChangeMissionProgress.Subscribe(this, updateView);
+    gameEvent->onEndedMissionCount.Subscribe(this, [this](const Mission& definition) {
+        gameEvent->onTweenActivate(CheckGoNextQuestWithPlayable(definition));
+    });
+    gameEvent->fncGetCurrentQuestDef.Provide(this, &TutorialQuestSystem::CurrentQuest);
+}
+
+TutorialQuestSystem::Quest TutorialQuestSystem::CurrentQuest() const {
+    const int progress = tutorialQuestSaveData->tutorialQuestProgress;
+    return progress < std::ssize(Chain()) ? Chain().at(progress) : nullptr;
+}
+
+void TutorialQuestSystem::ResetRecord(const AMissionDefinition& quest) const {
+    Record() = {.missionName = quest.missionName};
+}
+
+void TutorialQuestSystem::SetupTutorialQuests() {
+    const int passed = std::max(tutorialQuestSaveData->tutorialQuestProgress, 0);
+    for (const Quest& quest : Chain() | std::views::take(passed))
+        for (auto* response : quest->Responses()) response->OnTutorialQuestStarted(*quest, *this, true);
+
+    if (CurrentQuest())
+        NextQuestSetup();
+    else
+        canvas1->gameObject->SetActive(false);
+}
+
+void TutorialQuestSystem::NextQuestSetup() {
+    const Quest quest = CurrentQuest();
+    ResetRecord(*quest);
+    gameEvent->onStartedMissionCount(quest, tutorialQuestSaveData->currentQuestSaveData);
+    if (Record().progressCount < quest->goalCount)
+        for (auto* response : quest->Responses()) response->OnTutorialQuestStarted(*quest, *this, false);
+    canvas1->ShowUI(ClickableUIData(quest));
+}
+
+Routine TutorialQuestSystem::NextQuestSetupAfterPause() {
+    co_await TweenSystem::Tween(PauseBetweenQuests, [](float) {});
+    while (!gameStat->playable) co_await NextFrame();
+    NextQuestSetup();
+}
+
+Routine TutorialQuestSystem::CheckGoNextQuestWithPlayable(Mission definition) {
+    co_await WaitForPlay();
+    CheckGoNextQuest(definition);
+}
+
+void TutorialQuestSystem::CheckGoNextQuest(const Mission& definition) {
+    const Quest ended = definition.As<TutorialQuestDefinition>();
+    if (!ended) return;
+
+    const Quest current = CurrentQuest();
+    for (auto* response : current->Responses()) response->OnTutorialQuestEnded(*current, *this, false);
+    ++tutorialQuestSaveData->tutorialQuestProgress;
+    const Quest next = CurrentQuest();
+    if (next) ResetRecord(*next);
+
+    if (gameEvent->onVibrate) gameEvent->onVibrate(HapticsType::Medium);
+    if (gameEvent->onPlaySoundBV) gameEvent->onPlaySoundBV(tutorialQuestClearSound);
+    ClearQuestUI(*ended);
+    if (!next) return;
+
+    for (const auto& reward : ended->rewards)
+        if (reward) reward->ApplyReward(*this);
+    Analytics::SendEvent("QuestClear", ended->missionName);
+    gameEvent->onTweenActivate(NextQuestSetupAfterPause());
+}
+
+Routine TutorialQuestSystem::UpdateViewInfoWithPlayable(Mission definition) {
+    co_await WaitForPlay();
+    UpdateViewInfo(definition, false);
+}
+
+void TutorialQuestSystem::UpdateViewInfo(const Mission& definition, bool immediately) {
+    if (definition && (Record().isCompleted || definition == Mission(CurrentQuest())))
+        canvas1->UpdateUI(ClickableUIData(definition), immediately);
+}
+
+Routine TutorialQuestSystem::WaitForPlay() const {
+    while (!gameStat->playable || Time::Scale() == 0) co_await NextFrame();
+}
+
+TutorialQuestSystem::QuestUIData TutorialQuestSystem::ExchangeQuestUIData(const AMissionDefinition& mission) const {
+    const auto* shifted = mission.missionCountTypeAttribute.As<IMissionViewNumberOffsetControllable>();
+    const int offset = shifted ? shifted->ViewNumberOffset() : 0;
+    return {
+        .icon = mission.icon,
+        .title = mission.description,
+        .currentCount = Record().progressCount + offset,
+        .maxCount = mission.goalCount + offset,
+    };
+}
+
+TutorialQuestSystem::QuestUIData TutorialQuestSystem::ClickableUIData(const Mission& mission) {
+    QuestUIData data = ExchangeQuestUIData(*mission);
+    const Quest quest = mission.As<TutorialQuestDefinition>();
+    if (!quest) return data;
+    if (const auto responses = quest->Responses<ITutorialQuestUIClickedResponse>(); !responses.empty())
+        data.onClicked = [this, quest, responses] {
+            for (auto* response : responses) response->OnTutorialQuestUIClicked(*quest, *this);
+        };
+    return data;
+}
+
+void TutorialQuestSystem::ClearQuestUI(const AMissionDefinition& mission) const {
+    QuestUIData data = ExchangeQuestUIData(mission);
+    data.currentCount = data.maxCount;
+    canvas1->ClearUI(data);
+}
+
+} // namespace Venmora::OutGame
