@@ -12,6 +12,7 @@
 #include "borvale/movies/Register.h"
 #include "borvale/snow/Register.h"
 #include "borvale/stage/Register.h"
+#include "borvale/quests/Register.h"
 #include "borvale/travel/Register.h"
 #include "borvale/upgrades/Register.h"
 #include "borvale/whistle/Register.h"
@@ -37,6 +38,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterColdTypes(types);
     RegisterBuildingTypes(types);
     RegisterSnowTypes(types);
+    RegisterQuestsTypes(types);
     RegisterUpgradesTypes(types);
     RegisterTravelTypes(types);
     RegisterMoviesTypes(types);

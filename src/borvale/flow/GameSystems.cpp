@@ -22,6 +22,9 @@
 #include "borvale/hud/ZoomInOutSystem.h"
 #include "borvale/snow/ConvertFromSnowBlockToGroundSnowSystem.h"
 #include "borvale/snow/GroundSnowRenderingSystem.h"
+#include "borvale/quests/CommonTutorialSystem.h"
+#include "borvale/quests/TutorialArrowSystem.h"
+#include "borvale/quests/TutorialQuestSystem.h"
 #include "borvale/sound/BVAudioSystem.h"
 #include "borvale/stage/DynamicStageGenerateSystem.h"
 #include "borvale/travel/BVFastTravelSystem.h"
@@ -49,6 +52,7 @@
 #include "venmora/outgame/OutGameUtility.h"
 #include "venmora/outgame/item/ItemPresenter.h"
 #include "venmora/outgame/item/ItemSaveData.h"
+#include "venmora/outgame/mission/MissionCountSystem.h"
 #include "venmora/window/CommonWindowUtility.h"
 
 namespace Borvale {
@@ -76,6 +80,7 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 5 InventoryControllSystem
         make_shared<InventoryControllSystem>(items->inventoryPresenter),
         // 6 MissionCountSystem
+        make_shared<MissionCountSystem>(record),
         // 7 DynamicStageGenerateSystem
         dynamicStageGenerateSystem,
         // 8 MoveSystem
@@ -133,7 +138,9 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 31 InstantUpgradeSystem
         make_shared<InstantUpgradeSystem>(resources.implementedInstantUpgrades, record->instantUpgradeSaveData),
         // 32 CommonTutorialSystem
+        make_shared<CommonTutorialSystem>(record->commonTutorialSaveData, *touchUtility),
         // 33 TutorialQuestSystem
+        make_shared<TutorialQuestSystem>(record->tutorialQuestSaveData, sounds.tutorialQuestClearSound),
         // 34 CameraSystem
         make_shared<CameraSystem>(),
         // 35 HumanRenderingSystem
@@ -145,6 +152,7 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 38 WarmPlaceAreaRenderingSystem
         make_shared<WarmPlaceAreaRenderingSystem>(bvResourceData),
         // 39 TutorialArrowSystem
+        make_shared<TutorialArrowSystem>(),
         // 40 ZoomInOutSystem
         make_shared<ZoomInOutSystem>(),
         // 41 VirtualPadSystem

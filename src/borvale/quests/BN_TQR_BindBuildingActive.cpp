@@ -45,8 +45,7 @@ void Release(AGameSystem& system, const BuildingComponent& building) {
 
 } // namespace
 
-void BN_TQR_BindBuildingActive::OnTutorialQuestStarted(TutorialQuestDefinition&, AGameSystem& calledSystem,
-                                                       bool) {
+void BN_TQR_BindBuildingActive::OnTutorialQuestStarted(TutorialQuestDefinition&, AGameSystem& calledSystem, bool) {
     for (size_t i = 0; i < targetMapPositions.size(); ++i)
         for (BuildingComponent* building : TakeBuildingsAt(calledSystem, targetMapPositions[i])) {
             if (isActive)

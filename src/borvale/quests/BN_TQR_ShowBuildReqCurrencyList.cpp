@@ -50,8 +50,7 @@ void BN_TQR_ShowBuildReqCurrencyList::OnTutorialQuestStarted(TutorialQuestDefini
     calledSystem.gameEvent->onChangedCurrencyAmount.Subscribe(this, refresh);
 }
 
-void BN_TQR_ShowBuildReqCurrencyList::OnTutorialQuestEnded(TutorialQuestDefinition&, AGameSystem& calledSystem,
-                                                           bool) {
+void BN_TQR_ShowBuildReqCurrencyList::OnTutorialQuestEnded(TutorialQuestDefinition&, AGameSystem& calledSystem, bool) {
     calledSystem.gameEvent->cbTake.Unsubscribe(this);
     calledSystem.gameEvent->onChangedCurrencyAmount.Unsubscribe(this);
 }

@@ -22,8 +22,7 @@ Entity* FocusTargetOf(const TutorialQuestDefinition& quest, AGameSystem& calledS
     return nullptr;
 }
 
-void ACameraFocusResponse::OnTutorialQuestStarted(TutorialQuestDefinition&, AGameSystem& calledSystem,
-                                                  bool isPrepare) {
+void ACameraFocusResponse::OnTutorialQuestStarted(TutorialQuestDefinition&, AGameSystem& calledSystem, bool isPrepare) {
     if (!isPrepare && isPlayOnTutoStarted) PlayFocus(calledSystem);
 }
 
@@ -77,8 +76,8 @@ Entity* BN_TQR_FocusEntity::GetTarget(AGameSystem& calledSystem) const {
     return nullptr;
 }
 
-void BN_TQR_FocusAnyPos::OnTutorialQuestStarted(TutorialQuestDefinition& questDefinition,
-                                                AGameSystem& calledSystem, bool isPrepare) {
+void BN_TQR_FocusAnyPos::OnTutorialQuestStarted(TutorialQuestDefinition& questDefinition, AGameSystem& calledSystem,
+                                                bool isPrepare) {
     if (isPrepare) return;
     const Vector3 point = QuestStage::CellPoint(calledSystem, targetPosition);
     ReachPosChecker& checker = Instantiate(reachPosCheckerPrefab);

@@ -3,7 +3,7 @@
 #include "borvale/data/assets/Items.h"
 #include "borvale/data/components/BuildingComponent.h"
 #include "borvale/data/save/BorvaleSaveData.h"
-#include "borvale/field/RSE_Minion.h"
+#include "borvale/field/Releases.h"
 #include "engine/base/Log.h"
 #include "venmora/ingame/harvest/HarvestableComponent.h"
 #include "venmora/ingame/harvest/HarvestableData.h"

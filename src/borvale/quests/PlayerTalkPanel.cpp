@@ -1,6 +1,7 @@
 #include "borvale/quests/PlayerTalkPanel.h"
 
 #include "borvale/data/World.h"
+#include "engine/base/Time.h"
 #include "engine/base/Waits.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -63,7 +64,8 @@ void PlayerTalkPanel::Hide() {
 Routine PlayerTalkPanel::ShowTextIE(float characterShowInterval) const {
     while (mainText->maxVisibleCharacters < mainText->CharacterCount()) {
         shadowText->maxVisibleCharacters = ++mainText->maxVisibleCharacters;
-        co_await WaitUnscaledSeconds(characterShowInterval);
+        co_await NextFrame();
+        co_await WaitUnscaledSeconds(characterShowInterval - Time::UnscaledDeltaTime());
     }
 }
 

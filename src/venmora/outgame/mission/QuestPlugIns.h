@@ -26,8 +26,7 @@ public:
 class ITutorialQuestUIClickedResponse {
 public:
     virtual ~ITutorialQuestUIClickedResponse() = default;
-    virtual void OnTutorialQuestUIClicked(TutorialQuestDefinition& questDefinition,
-                                          AGameSystem& calledSystem) = 0;
+    virtual void OnTutorialQuestUIClicked(TutorialQuestDefinition& questDefinition, AGameSystem& calledSystem) = 0;
 };
 
 // Something that a quest pays.
