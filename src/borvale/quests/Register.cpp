@@ -15,6 +15,18 @@
 #include "borvale/quests/TutorialCanvas.h"
 #include "engine/scene/Register.h"
 
+// The elements of such a list have no address, so each is read by way of a plain one.
+template <>
+struct Engine::Serializer<std::vector<bool>> : PlainSerializer<std::vector<bool>> {
+    static void Read(std::vector<bool>& list, const Json& json, Reader& reader) {
+        list.clear();
+        for (const Json& element : reader.Array(json)) {
+            const Reader::Inside inside(reader, list.size());
+            list.push_back(reader.Bool(element));
+        }
+    }
+};
+
 namespace Borvale {
 
 void RegisterQuestsTypes(TypeRegistry& types) {
