@@ -2,6 +2,7 @@
 
 #include "borvale/data/World.h"
 #include "borvale/data/components/FieldItemComponent.h"
+#include "borvale/field/FieldItemView.h"
 #include "venmora/ecs/glue/ColliderHandlers.h"
 
 namespace Borvale {
@@ -31,7 +32,16 @@ void FieldItemCollectSystem::OnPlayerEnter(Entity& entity, const Collider& other
     // Ahead of the news, since a listener may save the game.
     fieldItemCollectSaveData->collectedItemIDs.push_back(item.id);
     gameEvent->onGetFieldItem(item);
+    if (item.viewRoot) Celebrate(*item.viewRoot);
     gameEvent->onRemovedEntity(entity);
+}
+
+void FieldItemCollectSystem::Celebrate(const FieldItemView& view) const {
+    gameEvent->onPlaySoundBV(view.collectSound);
+    if (!view.collectEffect) return;
+    Entity& effect = gameFunction->onSpawnEntityFromPool(view.collectEffect);
+    effect.transform->SetPosition(view.transform->Position());
+    gameEvent->onSpawnedEntity(effect);
 }
 
 } // namespace Borvale

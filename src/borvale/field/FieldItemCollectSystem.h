@@ -5,6 +5,8 @@
 
 namespace Borvale {
 
+class FieldItemView;
+
 // Gives the player the pick-ups that are walked into, and keeps them off the field for the rest of the run.
 class FieldItemCollectSystem : public AGameSystem {
 public:
@@ -17,6 +19,7 @@ private:
     bool IsCollected(const std::string& id) const;
     void OnSpawnedEntity(Entity& entity);
     void OnPlayerEnter(Entity& entity, const Collider& other);
+    void Celebrate(const FieldItemView& view) const;
 
     Piece<FieldItemCollectSaveData> fieldItemCollectSaveData;
 };

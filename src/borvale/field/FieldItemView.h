@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Template.h"
 #include "venmora/ecs/hub/Forward.h"
 
 namespace Borvale {
@@ -14,8 +15,10 @@ public:
 
     Ref<Animator> animator; // optional
     Ref<Renderer> rendererOne;
+    Template<EntityComponent> collectEffect; // optional, like the sound
+    Asset<AudioClip> collectSound;
 
-    REFLECT(FieldItemView, Component, animator, rendererOne)
+    REFLECT(FieldItemView, Component, animator, rendererOne, collectEffect, collectSound)
 };
 
 } // namespace Borvale

@@ -39,6 +39,11 @@ void StartView(const Entity& pickUp) {
 
 } // namespace
 
+void RSE_FieldItem::OnSpawnedEntity(AGameSystem&, SealedInBlockTargetComponent& target) {
+    std::string& id = fieldItemEC->ToEntity().Get<FieldItemComponent>().id;
+    if (id.empty()) id = target.id;
+}
+
 void RSE_FieldItem::OnBrokenSealingBlock(AGameSystem& calledSystem, SealedInBlockTargetComponent& target) {
     calledSystem.gameEvent->onTweenActivate(Leap(*calledSystem.gameEvent, *target.owner));
 }

@@ -12,6 +12,8 @@ namespace Borvale {
 // A pick-up leaps out of the sealed object and hovers where the block stood.
 class RSE_FieldItem : public AReleaseSealedEntityAttribute, public IReleaseSealedEntitySaveable {
 public:
+    // A pick-up without an id takes the sealed object's, so that copies of one template are saved apart.
+    void OnSpawnedEntity(AGameSystem& calledSystem, SealedInBlockTargetComponent& target) override;
     void OnBrokenSealingBlock(AGameSystem& calledSystem, SealedInBlockTargetComponent& target) override;
     void OnLoadedSaveData(AGameSystem& calledSystem, SealedInBlockTargetComponent& target,
                           const BorvaleSaveData::SealedInBlockTargetData& saveData) override;

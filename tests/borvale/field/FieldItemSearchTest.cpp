@@ -37,5 +37,16 @@ TEST(FieldItemSearchTest, AMarkerLeadsToTheItemUntilItIsPickedUp) {
     EXPECT_THAT(markers.names, ElementsAre("Wing"));
 }
 
+TEST(FieldItemSearchTest, WhatAnAntennaHasFoundIsMarkedAgainAtTheStart) {
+    GameTest game({.blocks = {".....H", "......", "......"},
+                   .props = {"     9", "P  N 8", "     7"},
+                   .prepare = [](BorvaleSaveData& record) { record.constructDatas.push_back({"antenna0", 2}); },
+                   .waitsUntilLoaded = false});
+    ASSERT_TRUE(game.StepUntil([] { return GameTest::Main().masterSystem != nullptr; }));
+    const Markers markers;
+    game.WaitUntilLoaded();
+    EXPECT_THAT(markers.names, ElementsAre("Propeller", "Wing"));
+}
+
 } // namespace
 } // namespace Borvale

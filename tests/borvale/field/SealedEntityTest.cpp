@@ -2,6 +2,7 @@
 #include "borvale/data/components/SealedInBlockTargetComponent.h"
 #include "borvale/support/GameTest.h"
 #include "venmora/ecs/entity/EntityComponent.h"
+#include "venmora/ingame/follow/FollowerComponent.h"
 #include "venmora/ingame/harvest/HarvestableComponent.h"
 
 namespace Borvale {
@@ -55,13 +56,16 @@ TEST(SealedEntityTest, TheAxeLeapsOutOfTheSnowIntoTheHandsOfAPlayerWhoWaitsBelow
 }
 
 TEST(SealedEntityTest, AMinionCountsAsRescuedAtOnceAndJoinsAfterFourSeconds) {
-    GameTest game({.blocks = {"...", ".I.", "..."}, .props = {"", "Pm"}, .items = {"shovel"}});
+    GameTest game({.blocks = {"......", ".I....", "......"}, .props = {"", "Pm"}, .items = {"shovel"}});
     DigOut(game, game.Cell(1, 1));
     EXPECT_TRUE(FindOrAddById(game.Record().sealedInBlockTargetDatas, "MinionInIce0").collected);
     game.StepSeconds(3.8);
     EXPECT_EQ(game.FollowerCount(), 0);
     game.StepSeconds(0.4);
     EXPECT_EQ(game.FollowerCount(), 1);
+    ASSERT_TRUE(game.WalkTo(game.Cell(1, 5)));
+    game.StepSeconds(2);
+    EXPECT_THAT(game.Entities().GetFirst<FollowerGroup>()->transform->Position(), IsNear(game.Cell(1, 5), 3));
 
     game.Restart();
     EXPECT_EQ(game.FollowerCount(), 1);
@@ -102,6 +106,17 @@ TEST(SealedEntityTest, AFreedItemIsBackWithoutItsLeapUntilItHasBeenPickedUp) {
     game.StepSeconds(1.5);
     EXPECT_EQ(ItemCount(), 0);
     EXPECT_EQ(game.Amount("tnt"), 1);
+}
+
+TEST(SealedEntityTest, TwoOfAKindArePickedUpApart) {
+    GameTest game({.blocks = {"..R.R"}, .props = {"P u u"}});
+    for (Entity* block : game.Entities().GetEntitiesCloseToPoint<HarvestableGroup>(game.Cell(0, 2), 1)) Break(*block);
+    game.StepSeconds(1.1);
+    ASSERT_TRUE(game.WalkTo(game.Cell(0, 2)));
+    Break(BlockOf("sealedTnt1"));
+    game.StepSeconds(1.1);
+    EXPECT_EQ(game.Amount("tnt"), 1);
+    EXPECT_EQ(ItemCount(), 1);
 }
 
 TEST(SealedEntityTest, ABlockThatIsReusedReleasesOnlyWhatItHoldsNow) {
