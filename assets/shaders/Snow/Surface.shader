@@ -13,7 +13,7 @@ void main() {
     chunkPoint = ChunkPoint(world.xz);
     // A hair above the terrain, which it hides.
     world.y += 0.004 + max(textureLod(_MainTex, chunkPoint, 0.0).r - Foot, 0.0) * HighestDrift / (1.0 - Foot);
-    inland = mix(mix(tint.r, tint.g, uv.x), mix(tint.b, tint.a, uv.x), uv.y);
+    inland = uv.x;
     ReceiveShadows(world);
     gl_Position = worldToClip * world;
 }
@@ -37,20 +37,22 @@ float Sparkle() {
 
 void main() {
     vec4 relief = textureLod(_MainTex, chunkPoint, 0.0);
-    float detail = clamp(inland * 3.0 - 0.1, 0.0, 1.0);
+    float foot = min(relief.r / Foot, 1.0);
+    float raised = clamp((relief.r - Foot) * 2.0, 0.0, 1.0);
+    float detail = clamp(inland * 6.0 - 5.0, foot, 1.0);
     vec2 lean = (relief.gb * 2.0 - 1.0) * detail;
     vec3 facing = vec3(lean.x, sqrt(max(1.0 - dot(lean, lean), 0.0)), lean.y);
 
-    // Frost pales the earth before the cover closes over it.
+    // Rime pales the earth before the cover closes over it.
     float depth = mix(1.0, relief.a, detail);
-    float cover = 0.8 * depth * depth + clamp((depth - 0.47) * 14.0, 0.0, 1.0) * 0.55;
-    vec3 paint = mix(_EarthColor, _CoverColor, min(cover, 1.0));
-    // The foot of a drift lies in its shade, and its top is the whitest thing there is.
-    float foot = min(relief.r / Foot, 1.0);
-    float raised = clamp((relief.r - Foot) * 2.1, 0.0, 1.0);
-    paint = mix(paint, paint * _SideColor, 0.6 * foot);
-    paint = mix(paint, mix(_SideColor, _SnowColor, raised * (0.35 + 0.65 * facing.y)), clamp((relief.r - Foot) * 12.0 + 0.3, 0.0, 1.0));
+    float cover = min(0.7 * depth + 0.5 * clamp((depth - 0.47) * 14.0, 0.0, 1.0), 1.0);
+    vec3 paint = mix(_EarthColor, _CoverColor, cover) * mix(vec3(1.0), _SideColor, 0.55 * foot);
+    // A drift is blue where it is low or turned from the sun, and its top is the whitest thing there is.
+    float whiteness = clamp(raised * 0.75 + 0.85 * dot(facing, sunDirection) - 0.38, 0.0, 1.0);
+    paint = mix(paint, mix(_SideColor, _SnowColor, whiteness), min(raised * 6.0, 1.0));
 
+    // Light is scattered inside snow, so it shades as if it were flatter than it is.
+    facing = mix(facing, vec3(0.0, 1.0, 0.0), 0.5);
     float sunlit = Sunlit();
-    fragment = vec4(paint * (Ambient(facing) + Sun(facing) * sunlit) + 0.3 * Sparkle() * sunlit * raised, 1.0);
+    fragment = vec4(paint * (Ambient(facing) + Sun(facing) * sunlit) + 0.3 * Sparkle() * sunlit * cover, 1.0);
 }

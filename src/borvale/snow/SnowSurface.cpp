@@ -1,7 +1,8 @@
 #include "borvale/snow/SnowSurface.h"
 
 #include "borvale/data/World.h"
-#include "engine/render/Mesh.h"
+#include "borvale/snow/PatchMeshes.h"
+#include "engine/base/Statics.h"
 #include "engine/render/terrain/Terrain.h"
 #include "engine/scene/Transform.h"
 #include "venmora/ingame/paint/Areas.h"
@@ -16,32 +17,6 @@ constexpr float HighestDrift = 1.5f;
 constexpr float BakeReach = 0.9f;
 // Filtering reads a texel beyond the edge of a patch.
 constexpr float FilterReach = 0.2f;
-constexpr float LowestLand = -0.1f;
-constexpr int RingOfCells = 1;
-
-// Where a patch is cut, each way. The cuts gather about the middle, where one cell meets the next and drifts end.
-constexpr std::array DriftCuts{0.0f, 0.22f, 0.38f, 0.5f, 0.62f, 0.78f, 1.0f};
-constexpr std::array FlatCuts{0.0f, 1.0f};
-
-Asset<Mesh> PatchMesh(std::span<const float> cuts) {
-    const auto corner = [&](size_t x, size_t z) {
-        return Vertex{.position = CELL_SIZE * Vector3(cuts[x], 0, cuts[z]), .uv = {cuts[x], cuts[z]}};
-    };
-    const size_t middle = cuts.size() / 2;
-    std::vector<Vertex> corners;
-    for (size_t z = 0; z + 1 < cuts.size(); ++z) {
-        for (size_t x = 0; x + 1 < cuts.size(); ++x) {
-            std::array quad{corner(x, z), corner(x, z + 1), corner(x + 1, z + 1), corner(x + 1, z)};
-            // The diagonals run round the cell centres, as the slopes do.
-            if ((x < middle) == (z < middle)) std::ranges::rotate(quad, quad.begin() + 1);
-            corners.insert(corners.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
-        }
-    }
-    Asset<Mesh> mesh = MakeAsset<Mesh>();
-    mesh->AddTriangles(corners);
-    mesh->Apply();
-    return mesh;
-}
 
 Bounds BoxOver(const Rect& area, float height) {
     return {{area.min.x, 0, area.min.y}, {area.max.x, height, area.max.y}};
@@ -82,28 +57,23 @@ Bounds SnowSurface::WorldBounds() const {
     return BoxOver(AreaOf({0, 0}, patchCount), HighestDrift);
 }
 
-void SnowSurface::Prepare() {
-    flatMesh = PatchMesh(FlatCuts);
-    driftMesh = PatchMesh(DriftCuts);
-    for (int z = -RingOfCells; z <= patchCount.y + RingOfCells; ++z) {
-        for (int x = -RingOfCells; x <= patchCount.x + RingOfCells; ++x) {
-            const Vector3 cell{origin.x + x * CELL_SIZE, 0, origin.y + z * CELL_SIZE};
-            landCells.push_back(!terrain ||
-                                terrain->transform->Position().y + terrain->SampleHeight(cell) > LowestLand);
-        }
-    }
+void SnowSurface::Survey(Patch& patch, Vector2 corner) const {
+    const auto heightAt = [&](Vector2 offset) {
+        const Vector2 point = corner + offset;
+        return terrain ? terrain->transform->Position().y + terrain->SampleHeight({point.x, 0, point.y}) : 0;
+    };
+    const int landCount = PatchMeshes::CountLand(heightAt);
+    patch.ground = landCount == 0 ? Ground::Water : landCount == 4 ? Ground::Inland : Ground::Coast;
+    if (patch.ground == Ground::Coast) patch.coastMesh = PatchMeshes::Coast(heightAt);
 }
 
-bool SnowSurface::IsLand(Vector2Int first, Vector2Int last) const {
-    const int width = patchCount.x + 1 + 2 * RingOfCells;
-    for (int z = first.y; z <= last.y; ++z)
-        for (int x = first.x; x <= last.x; ++x)
-            if (!landCells[(z + RingOfCells) * width + x + RingOfCells]) return false;
-    return true;
+const Mesh* SnowSurface::MeshOf(const Patch& patch) const {
+    if (patch.ground != Ground::Inland) return patch.coastMesh.Get();
+    const auto& meshes = Statics::Get<PatchMeshes>();
+    return (patch.hasDrifts ? meshes.drifts : meshes.flat).Get();
 }
 
 void SnowSurface::Submit(const View& view, DrawList& calls) {
-    if (!flatMesh) Prepare();
     for (int row = 0; row < patchCount.y; ++row)
         if (view.frustum.Intersects(BoxOver(AreaOf({0, row}, {patchCount.x, 1}), HighestDrift)))
             SubmitRow(row, view.frustum, calls);
@@ -116,17 +86,12 @@ void SnowSurface::SubmitRow(int row, const Frustum& frustum, DrawList& calls) {
         Patch& patch = patches[row * patchCount.x + place.x];
         const Rect area = AreaOf(place, {1, 1});
         const Bounds box = BoxOver(area, patch.hasDrifts ? HighestDrift : 0);
-        if (!frustum.Intersects(box) || !IsLand(place, place + 1)) continue;
+        if (!frustum.Intersects(box)) continue;
+        if (patch.ground == Ground::Unseen) Survey(patch, area.min);
+        const Mesh* mesh = MeshOf(patch);
+        if (!mesh) continue;
         if (std::exchange(patch.isStale, false)) stale = Union(stale, area);
-
-        // The tint tells the shader which corners lie inland; towards the others it fades into the terrain.
-        const auto inland = [&](Vector2Int corner) {
-            return IsLand(place + corner - 1, place + corner + 1) ? 1.f : 0.f;
-        };
-        calls.push_back({.mesh = (patch.hasDrifts ? driftMesh : flatMesh).Get(),
-                         .material = materials.front().Get(),
-                         .matrix = glm::translate(Matrix4(), box.min),
-                         .tint = {inland({0, 0}), inland({1, 0}), inland({0, 1}), inland({1, 1})}});
+        SubmitMesh(calls, *mesh, glm::translate(Matrix4(), box.min));
     }
     if (HasArea(stale)) onBakeNeeded(Grown(stale, FilterReach));
 }

@@ -10,12 +10,12 @@ class Terrain;
 
 namespace Borvale {
 
-// Draws a chunk's snow, and the earth that shows through it, in place of the level land beneath. It is cut into
-// patches, the squares between four cell centres, and only those in view are baked and drawn. Neighbouring chunks
-// overlap by a cell, of which each draws its own part. All rectangles are in world x and z.
+// Draws a chunk's snow, and the earth that shows through it, in place of the land beneath. It is cut into patches, the
+// squares between four cell centres, and only those in view are baked and drawn. Neighbouring chunks overlap by a cell,
+// of which each draws its own part. All rectangles are in world x and z.
 class SnowSurface : public Renderer {
 public:
-    // Keeps the snow off this terrain's coast and water. Without one all is land.
+    // The snow ends at this terrain's coast. Without one all is land.
     void Lay(const Rect& chunkArea, Ref<Terrain> land);
     // The paint has changed there.
     void Invalidate(const Rect& area);
@@ -32,27 +32,27 @@ public:
     REFLECT(SnowSurface, Renderer, bakeMaterial)
 
 private:
+    enum class Ground { Unseen, Inland, Coast, Water };
+
     struct Patch {
+        Ground ground = Ground::Unseen;
         bool isStale = true;
         bool hasDrifts = false;
+        Asset<Mesh> coastMesh = {};
     };
 
-    // Looks at the terrain and builds the meshes, when first seen.
-    void Prepare();
     void SubmitRow(int row, const Frustum& frustum, DrawList& calls);
+    void Survey(Patch& patch, Vector2 corner) const;
+    // Null over water.
+    const Mesh* MeshOf(const Patch& patch) const;
     template <class Visit>
     void ForEachPatchNear(const Rect& area, Visit visit);
     Rect AreaOf(Vector2Int firstPatch, Vector2Int size) const;
-    // Whether all the cells from `first` to `last`, counted from the origin, are land.
-    bool IsLand(Vector2Int first, Vector2Int last) const;
 
     Ref<Terrain> terrain;
     Vector2 origin; // the centre of a cell
     Vector2Int patchCount;
     std::vector<Patch> patches;
-    std::vector<bool> landCells; // with a ring of cells beyond the patches' corners
-    Asset<Mesh> flatMesh;
-    Asset<Mesh> driftMesh;
 };
 
 } // namespace Borvale

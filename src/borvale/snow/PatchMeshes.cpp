@@ -1,0 +1,70 @@
+#include "borvale/snow/PatchMeshes.h"
+
+#include "borvale/data/World.h"
+#include "engine/render/Mesh.h"
+
+#include <span>
+
+namespace Borvale {
+namespace {
+
+// Where a patch is cut, each way. The cuts gather about the middle, where one cell meets the next and drifts end.
+constexpr std::array DriftCuts{0.0f, 0.23f, 0.39f, 0.5f, 0.61f, 0.77f, 1.0f};
+constexpr std::array FlatCuts{0.0f, 1.0f};
+
+constexpr float LowestLand = -0.1f;
+// The shares of land about a point at which the surface leaves the top of the terrain, and at which it is well inside.
+constexpr float LevelShare = 0.76f;
+constexpr float BuriedShare = 0.6f;
+constexpr float BuriedDepth = 0.03f;
+// It falls faster than a cliff, and so never pokes through one.
+constexpr float CliffSteepening = 1.6f;
+
+Asset<Mesh> Grid(std::span<const float> cuts, const std::function<Vertex(Vector2)>& vertexAt) {
+    Asset<Mesh> mesh = MakeAsset<Mesh>();
+    for (const float z : cuts)
+        for (const float x : cuts) mesh->vertices.push_back(vertexAt({x, z}));
+    const auto width = static_cast<uint32_t>(cuts.size());
+    for (uint32_t z = 0; z + 1 < width; ++z) {
+        for (uint32_t x = 0; x + 1 < width; ++x) {
+            const uint32_t first = z * width + x;
+            std::array quad{first, first + width, first + width + 1, first + 1};
+            // The diagonals run round the cell centres, as the slopes do.
+            if ((x < width / 2) == (z < width / 2)) std::ranges::rotate(quad, quad.begin() + 1);
+            mesh->indices.insert(mesh->indices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+        }
+    }
+    mesh->Apply();
+    return mesh;
+}
+
+Vertex LevelVertex(Vector2 place) {
+    return {.position = CELL_SIZE * Vector3(place.x, 0, place.y), .uv = {1, 0}};
+}
+
+// 1 for each corner that is land, in the order (0, 0), (1, 0), (0, 1), (1, 1).
+Vector4 LandCorners(const std::function<float(Vector2)>& heightAt) {
+    const auto isLand = [&](float x, float z) { return heightAt(CELL_SIZE * Vector2(x, z)) > LowestLand; };
+    return {isLand(0, 0), isLand(1, 0), isLand(0, 1), isLand(1, 1)};
+}
+
+} // namespace
+
+PatchMeshes::PatchMeshes() : flat(Grid(FlatCuts, LevelVertex)), drifts(Grid(DriftCuts, LevelVertex)) {}
+
+Asset<Mesh> PatchMeshes::Coast(const std::function<float(Vector2)>& heightAt) {
+    const Vector4 land = LandCorners(heightAt);
+    return Grid(DriftCuts, [&](Vector2 place) {
+        const float share = Lerp(Lerp(land.x, land.y, place.x), Lerp(land.z, land.w, place.x), place.y);
+        Vertex vertex = LevelVertex(place);
+        vertex.uv.x = InverseLerp(BuriedShare, LevelShare, share);
+        vertex.position.y = CliffSteepening * heightAt(CELL_SIZE * place) - BuriedDepth * (1 - vertex.uv.x);
+        return vertex;
+    });
+}
+
+int PatchMeshes::CountLand(const std::function<float(Vector2)>& heightAt) {
+    return static_cast<int>(glm::dot(LandCorners(heightAt), Vector4(1)));
+}
+
+} // namespace Borvale
