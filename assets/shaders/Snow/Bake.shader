@@ -47,17 +47,19 @@ vec3 Shape(Cells cells, vec2 world) {
 
     // 1 at the nearest centre and 0 at the cell's edge, where the pillows meet in a soft crease.
     vec2 toEdge = abs(local / (0.5 * CellSize) - 1.0);
-    vec2 fromCenter = 1.0 - sqrt(toEdge * toEdge + 0.012);
+    vec2 fromCenter = 1.0 - sqrt(toEdge * toEdge + 0.008);
     vec2 dome = 1.0 - fromCenter * fromCenter * (0.45 + 0.55 * fromCenter);
-    float pillow = mix(0.62, 1.0, 0.5 * dome.x * dome.y + 0.25 * (dome.x + dome.y));
+    float pillow = mix(0.56, 1.0, 0.5 * dome.x * dome.y + 0.25 * (dome.x + dome.y));
     float crater = 1.0 - smoothstep(0.1, 0.8, length(fromCenter) + 0.14 * lumps.y);
     float top = dot(shares, cells.heights) * pillow + 0.08 * swell.z + 0.014 * lumps.x;
     top += damage * (0.09 * lumps.x - 0.45 * crater);
 
-    float rise = smoothstep(0.24, 1.0, mass);
+    // The rim draws back at a crease, so that every cell bulges out by itself.
+    mass *= 1.0 - 0.55 * (1.0 - mass) * (1.0 - max(dome.x, dome.y));
+    float rise = smoothstep(0.2, 1.0, mass);
     rise = mix(rise, rise * (2.0 - rise), rise);
     // The wind has combed the open ground into low ripples.
-    float ripple = sin(dot(world, vec2(-1.3, 2.1)) + 3.2 * swell.w) * 0.022 * (0.6 + swell.x);
+    float ripple = sin(dot(world, vec2(-1.3, 2.1)) + 3.2 * swell.w) * 0.035 * (0.6 + swell.x);
     return vec3(top * rise, (ripple + 0.05 * swell.z + 0.014 * lumps.w) * (1.0 - rise), mass);
 }
 
@@ -71,8 +73,9 @@ float Cover(vec2 world) {
     // Hollows fill first, and even the longest snowfall leaves bare spots on a path.
     float needed = 0.64 + 0.22 * coarse.z + 0.1 * fine.z;
     float closed = 0.5 + 0.5 * (depth - needed) / (depth < needed ? needed : 1.0 - needed);
-    // Bare earth is mottled with rime.
-    return max(closed, 0.12 + 0.08 * coarse.w + 0.09 * fine.w);
+    // Bare earth is mottled with rime, and strewn with crumbs of snow.
+    float crumb = smoothstep(0.72, 0.95, Noise(Askew * world * 2.3).x + 0.15 * coarse.w);
+    return max(closed, 0.12 + 0.06 * coarse.w + 0.04 * fine.w + 0.42 * crumb);
 }
 
 void main() {

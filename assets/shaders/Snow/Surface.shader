@@ -46,13 +46,17 @@ void main() {
     // Rime pales the earth before the cover closes over it.
     float depth = mix(1.0, relief.a, detail);
     float cover = min(0.7 * depth + 0.5 * clamp((depth - 0.47) * 14.0, 0.0, 1.0), 1.0);
-    vec3 paint = mix(_EarthColor, _CoverColor, cover) * mix(vec3(1.0), _SideColor, 0.55 * foot);
+    float shade = 0.55 * foot - 1.6 * dot(lean, sunDirection.xz) * (1.0 - foot);
+    vec3 paint = mix(_EarthColor, _CoverColor, cover) * mix(vec3(1.0), _SideColor, shade);
     // A drift is blue where it is low or turned from the sun, and its top is the whitest thing there is.
-    float whiteness = clamp(raised * 0.75 + 0.85 * dot(facing, sunDirection) - 0.38, 0.0, 1.0);
+    float whiteness = clamp(raised * 0.5 + 0.8 * dot(facing, sunDirection) + 0.9 * facing.y - 1.04, 0.0, 1.0);
     paint = mix(paint, mix(_SideColor, _SnowColor, whiteness), min(raised * 6.0, 1.0));
+
+    // On a slope a speck would be drawn out into a streak.
+    float glint = 0.3 * Sparkle() * cover * step(0.93, facing.y) * step(0.99, inland);
 
     // Light is scattered inside snow, so it shades as if it were flatter than it is.
     facing = mix(facing, vec3(0.0, 1.0, 0.0), 0.5);
     float sunlit = Sunlit();
-    fragment = vec4(paint * (Ambient(facing) + Sun(facing) * sunlit) + 0.3 * Sparkle() * sunlit * cover, 1.0);
+    fragment = vec4(paint * (Ambient(facing) + Sun(facing) * sunlit) + glint * sunlit, 1.0);
 }

@@ -10,7 +10,8 @@ namespace {
 
 // Where a patch is cut, each way. The cuts gather about the middle, where one cell meets the next and drifts end.
 constexpr std::array DriftCuts{0.0f, 0.23f, 0.39f, 0.5f, 0.61f, 0.77f, 1.0f};
-constexpr std::array FlatCuts{0.0f, 1.0f};
+// A flat patch overlaps its neighbours a little, or their finer edges would leave pinholes.
+constexpr std::array FlatCuts{-0.002f, 1.002f};
 
 constexpr float LowestLand = -0.1f;
 // The shares of land about a point at which the surface leaves the top of the terrain, and at which it is well inside.

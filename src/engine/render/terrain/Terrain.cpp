@@ -44,10 +44,10 @@ void Terrain::Submit(const View& view, DrawList& calls) {
         if (!view.frustum.Intersects(tile.box.Transformed(matrix))) continue;
         if (!tile.mesh) {
             tile.mesh = MakeAsset<Mesh>();
-            tile.mesh->AddTriangles(data->TrianglesOf(tile.firstPatch, tile.endPatch));
+            tile.mesh->AddTriangles(data->TrianglesOf(tile.firstPatch, tile.endPatch, drawsPlains));
             tile.mesh->Apply();
         }
-        SubmitMesh(calls, *tile.mesh, matrix);
+        if (!tile.mesh->indices.empty()) SubmitMesh(calls, *tile.mesh, matrix);
     }
 }
 

@@ -24,8 +24,9 @@ public:
     void Submit(const View& view, DrawList& calls) override;
 
     Asset<TerrainData> data;
+    bool drawsPlains = true; // false where something else covers all level ground
 
-    REFLECT(Terrain, Renderer, data)
+    REFLECT(Terrain, Renderer, data, drawsPlains)
 
 private:
     struct Tile {

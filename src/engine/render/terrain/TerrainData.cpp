@@ -103,11 +103,16 @@ Vertex TerrainData::VertexAt(Vector2Int point) const {
     return {.position = {place.x, ground.height, place.y}, .normal = Axis::Up, .color = ground.color};
 }
 
-std::vector<Vertex> TerrainData::TrianglesOf(Vector2Int first, Vector2Int end) const {
+std::vector<Vertex> TerrainData::TrianglesOf(Vector2Int first, Vector2Int end, bool withPlains) const {
     std::vector<Vertex> vertices;
-    for (int z = first.y; z < end.y; ++z)
-        for (int x = first.x; x < end.x; ++x)
-            IsPlain({x, z}) ? AddPlainPatch(vertices, {x, z}) : AddShapedPatch(vertices, {x, z});
+    for (int z = first.y; z < end.y; ++z) {
+        for (int x = first.x; x < end.x; ++x) {
+            if (!IsPlain({x, z}))
+                AddShapedPatch(vertices, {x, z});
+            else if (withPlains)
+                AddPlainPatch(vertices, {x, z});
+        }
+    }
     return vertices;
 }
 

@@ -36,8 +36,8 @@ public:
     Vector2Int PatchCount() const { return cellCount - 1; }
     // The box about the patches from `first` up to but without `end`.
     Bounds BoundsOf(Vector2Int first, Vector2Int end) const;
-    // Those patches, three vertices a triangle.
-    std::vector<Vertex> TrianglesOf(Vector2Int first, Vector2Int end) const;
+    // Those patches, three vertices a triangle. A plain is a patch whose four cells are alike.
+    std::vector<Vertex> TrianglesOf(Vector2Int first, Vector2Int end, bool withPlains = true) const;
     // At (x, z). Beyond the map its edge goes on for ever.
     float HeightAt(Vector2 position) const;
 
