@@ -2,15 +2,18 @@
 
 #include "borvale/building/Register.h"
 #include "borvale/cold/Register.h"
+#include "borvale/collection/Register.h"
 #include "borvale/converter/Register.h"
 #include "borvale/data/Register.h"
 #include "borvale/digging/Register.h"
+#include "borvale/explosives/Register.h"
 #include "borvale/field/Register.h"
 #include "borvale/flow/Register.h"
 #include "borvale/hud/Register.h"
 #include "borvale/icons/Register.h"
 #include "borvale/movies/Register.h"
 #include "borvale/quests/Register.h"
+#include "borvale/random_items/Register.h"
 #include "borvale/snow/Register.h"
 #include "borvale/stage/Register.h"
 #include "borvale/travel/Register.h"
@@ -40,6 +43,9 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterSnowTypes(types);
     RegisterQuestsTypes(types);
     RegisterUpgradesTypes(types);
+    RegisterExplosivesTypes(types);
+    RegisterRandomItemsTypes(types);
+    RegisterCollectionTypes(types);
     RegisterTravelTypes(types);
     RegisterMoviesTypes(types);
     RegisterConverterTypes(types);

@@ -4,11 +4,14 @@
 #include "borvale/cold/FreezingSystem.h"
 #include "borvale/cold/PickledInIceSystem.h"
 #include "borvale/cold/WarmPlaceSystem.h"
+#include "borvale/collection/CollectionBuffSystem.h"
+#include "borvale/collection/TreasureBoxSystem.h"
 #include "borvale/converter/ResourceConvertSystem.h"
 #include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/assets/SoundDefinition.h"
 #include "borvale/data/save/BorvaleSaveData.h"
 #include "borvale/digging/BVHarvestExtensionSystem.h"
+#include "borvale/explosives/ExplosiveSystem.h"
 #include "borvale/field/FieldItemCollectSystem.h"
 #include "borvale/field/FieldItemSearchSystem.h"
 #include "borvale/field/SealedEntityInBlockSystem.h"
@@ -23,6 +26,8 @@
 #include "borvale/quests/CommonTutorialSystem.h"
 #include "borvale/quests/TutorialArrowSystem.h"
 #include "borvale/quests/TutorialQuestSystem.h"
+#include "borvale/random_items/RandomItemSpawnerSystem.h"
+#include "borvale/random_items/RandomItemSystem.h"
 #include "borvale/snow/ConvertFromSnowBlockToGroundSnowSystem.h"
 #include "borvale/snow/GroundSnowRenderingSystem.h"
 #include "borvale/sound/BVAudioSystem.h"
@@ -99,7 +104,9 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 14 WhistleSystem
         make_shared<WhistleSystem>(record->whistleSaveData, sounds.whistleSound),
         // 15 TreasureBoxSystem
+        make_shared<TreasureBoxSystem>(*record),
         // 16 CollectionBuffSystem
+        make_shared<CollectionBuffSystem>(*record, sounds.collectionGetSound, collectionDatabase),
         // 17 BVGameRuleSystem
         make_shared<BVGameRuleSystem>(
             bvGameStat, bvResourceData, record, sounds.freezedSound, sounds.newGoalPieceGetSound,
@@ -165,8 +172,12 @@ MasterSystem::Systems GameMain::MakeSystems() {
         // 44 SettingsControllSystem
         make_shared<SettingsControllSystem>(),
         // 45 ExplosiveSystem
+        make_shared<ExplosiveSystem>(record->explosiveSaveData, resources.explosivePrice, resources.explosiveItemModel,
+                                     resources.explosivePrefab, sounds.explosionSE, sounds.putExplosiveSE),
         // 46 RandomItemSystem
+        make_shared<RandomItemSystem>(record->randomItemListSaveData),
         // 47 RandomItemSpawnerSystem
+        make_shared<RandomItemSpawnerSystem>(),
     };
 }
 
