@@ -22,8 +22,7 @@ void WarmPlaceAreaRenderingSystem::SetupEvents() {
 void WarmPlaceAreaRenderingSystem::OnLateUpdate(float) {
     for (const auto& [place, disc] : renderingTasks) {
         disc->gameObject->SetActive(!place->onlyMeltMode);
-        const float width = 2 * place->trigger->Radius();
-        disc->SetLocalScale({width, 1, width}); // however wide, it stays below the pads
+        disc->SetLocalScale(Vector3(2 * place->trigger->Radius()));
     }
 }
 

@@ -92,7 +92,7 @@ TEST(WarmArea, FollowsItsPlaceFromBeingLitToBeingRemoved) {
     place.trigger->SetRadius(6);
     game.Step();
     const Ref<GameObject> disc = ObjectAt("WarmArea", position);
-    EXPECT_THAT(disc->transform->Scale(), IsNear(Vector3(12, 1, 12)));
+    EXPECT_THAT(disc->transform->Scale(), IsNear(Vector3(12)));
 
     game.Hub().onRemovedEntity(stove);
     game.Step();
