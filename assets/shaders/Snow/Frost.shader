@@ -33,7 +33,7 @@ void main() {
     vec4 shard = Shard(point, border);
     // Each shard is grained with needles that run its own way.
     float needles = abs(fract(dot(point, normalize(shard.zw - 0.5 + 0.001)) * 4.0) * 2.0 - 1.0);
-    float crystal = max(0.8 * border, 0.45 * shard.x + 0.25 * needles * needles);
+    float crystal = max(0.8 * border, 0.55 * shard.x + 0.3 * needles * needles);
 
     float frost = clamp((edge * (0.92 + 0.16 * shard.y) - 1.0 + _Reach) / max(_Reach, 0.001), 0.0, 1.0);
     frost *= frost * min(_Reach * 8.0, 1.0);

@@ -11,8 +11,8 @@ varying float inland;
 void main() {
     vec4 world = WorldPosition();
     chunkPoint = ChunkPoint(world.xz);
-    // A hair above the terrain, which it hides.
-    world.y += 0.004 + max(textureLod(_MainTex, chunkPoint, 0.0).r - Foot, 0.0) * HighestDrift / (1.0 - Foot);
+    float height = max(textureLod(_MainTex, chunkPoint, 0.0).r - Foot, 0.0) * HighestDrift / (1.0 - Foot);
+    world.y += height + 0.004; // a hair above the terrain
     inland = uv.x;
     ReceiveShadows(world);
     gl_Position = worldToClip * world;

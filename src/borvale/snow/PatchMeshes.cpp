@@ -1,27 +1,31 @@
 #include "borvale/snow/PatchMeshes.h"
 
 #include "borvale/data/World.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/terrain/TerrainData.h"
 
 #include <span>
 
 namespace Borvale {
 namespace {
 
-// Where a patch is cut, each way. The cuts gather about the middle, where one cell meets the next and drifts end.
-constexpr std::array DriftCuts{0.0f, 0.23f, 0.39f, 0.5f, 0.61f, 0.77f, 1.0f};
+// Where a patch is cut, each way: as the terrain is, so that the two meet cleanly at the coast.
+constexpr std::array DriftCuts{0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+static_assert(DriftCuts.size() == TerrainData::StepsPerCell + 1);
 // A flat patch overlaps its neighbours a little, or their finer edges would leave pinholes.
 constexpr std::array FlatCuts{-0.002f, 1.002f};
 
 constexpr float LowestLand = -0.1f;
 // The shares of land about a point at which the surface leaves the top of the terrain, and at which it is well inside.
-constexpr float LevelShare = 0.76f;
+constexpr float LevelShare = 0.75f;
 constexpr float BuriedShare = 0.6f;
 constexpr float BuriedDepth = 0.03f;
-// It falls faster than a cliff, and so never pokes through one.
-constexpr float CliffSteepening = 1.6f;
+// It falls faster than a cliff, so that only a drift shows on one.
+constexpr float CliffSteepening = 1.9f;
 
-Asset<Mesh> Grid(std::span<const float> cuts, const std::function<Vertex(Vector2)>& vertexAt) {
+// Those that run round the cell centres suit the slopes of drifts.
+enum class Diagonals { AsTerrain, RoundCenters };
+
+Asset<Mesh> Grid(std::span<const float> cuts, Diagonals diagonals, const std::function<Vertex(Vector2)>& vertexAt) {
     Asset<Mesh> mesh = MakeAsset<Mesh>();
     for (const float z : cuts)
         for (const float x : cuts) mesh->vertices.push_back(vertexAt({x, z}));
@@ -30,8 +34,8 @@ Asset<Mesh> Grid(std::span<const float> cuts, const std::function<Vertex(Vector2
         for (uint32_t x = 0; x + 1 < width; ++x) {
             const uint32_t first = z * width + x;
             std::array quad{first, first + width, first + width + 1, first + 1};
-            // The diagonals run round the cell centres, as the slopes do.
-            if ((x < width / 2) == (z < width / 2)) std::ranges::rotate(quad, quad.begin() + 1);
+            if (diagonals == Diagonals::RoundCenters && (x < width / 2) == (z < width / 2))
+                std::ranges::rotate(quad, quad.begin() + 1);
             mesh->indices.insert(mesh->indices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
         }
     }
@@ -51,11 +55,13 @@ Vector4 LandCorners(const std::function<float(Vector2)>& heightAt) {
 
 } // namespace
 
-PatchMeshes::PatchMeshes() : flat(Grid(FlatCuts, LevelVertex)), drifts(Grid(DriftCuts, LevelVertex)) {}
+PatchMeshes::PatchMeshes()
+    : flat(Grid(FlatCuts, Diagonals::AsTerrain, LevelVertex)),
+      drifts(Grid(DriftCuts, Diagonals::RoundCenters, LevelVertex)) {}
 
 Asset<Mesh> PatchMeshes::Coast(const std::function<float(Vector2)>& heightAt) {
     const Vector4 land = LandCorners(heightAt);
-    return Grid(DriftCuts, [&](Vector2 place) {
+    return Grid(DriftCuts, Diagonals::AsTerrain, [&](Vector2 place) {
         const float share = Lerp(Lerp(land.x, land.y, place.x), Lerp(land.z, land.w, place.x), place.y);
         Vertex vertex = LevelVertex(place);
         vertex.uv.x = InverseLerp(BuriedShare, LevelShare, share);

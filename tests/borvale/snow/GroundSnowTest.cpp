@@ -154,6 +154,35 @@ TEST(GroundSnowTest, AChunkMadeLaterReceivesTheBlocksThatStandInIt) {
     EXPECT_GT(SnowAt(cleared), 0.05f);
 }
 
+TEST(GroundSnowTest, ChunksMeetWithoutASeamAndLeaveTheWaterClear) {
+    // The chunks meet at x = 96, the middle of cell 32.
+    const std::string sea(28, ' ');
+    GameTest game({.blocks = {sea + "~~~~~~~~~", sea + "~-------~", sea + "~--.----~", sea + "~~~~~~~~~"},
+                   .props = {"", "", sea + "   P"},
+                   .harness = {.graphics = true}});
+    const Melter melter(game.Cell(2, 32) + Vector3(0.4f, 0, 0));
+    DigDownTo(BlockAt(game.Cell(1, 32)), 0.5f);
+    game.StepSeconds(2);
+    const Image frame = game.CaptureFrame();
+
+    const auto reliefAlongSeam = [&](float x) {
+        const RenderingTask& chunk = *game.Main().bvGameStat.GetCorrespondTaskFromPos({x, 0, 6});
+        const Rect seam = chunk.sdfPainter.TexelsOf({{95.85f, 4}, {96.15f, 11}});
+        const Image relief = chunk.paintBuffer->Read();
+        std::vector<Vector4> texels;
+        for (Vector2Int texel = seam.min; texel.y < seam.max.y; ++texel.y)
+            texels.push_back(relief.At(texel).ToVector());
+        return texels;
+    };
+    const auto west = reliefAlongSeam(90), east = reliefAlongSeam(100);
+    ASSERT_EQ(west.size(), east.size());
+    EXPECT_GT(std::ranges::max(west, {}, [](Vector4 texel) { return texel.r; }).r, 0.4f);
+    for (size_t i = 0; i < west.size(); ++i) EXPECT_THAT(west[i], IsNear(east[i], 3 * OneStep));
+
+    const Vector3 water = game.Cell(3, 33) - Axis::Up * 2.0f;
+    EXPECT_LT(ShownAt(frame, water).r, 0.5f);
+}
+
 TEST(GroundSnowTest, ChanceIsTheSameWhetherOrNotSnowIsDrawn) {
     const auto nextChance = [](bool isDrawn) {
         GameTest game(Snowfield(isDrawn));
