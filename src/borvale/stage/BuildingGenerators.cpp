@@ -1,5 +1,6 @@
 #include "borvale/stage/BuildingGenerators.h"
 
+#include "borvale/building/BuildingDefinition_Sleigh.h"
 #include "borvale/data/BV_GameState.h"
 #include "borvale/data/BlockOf.h"
 #include "borvale/data/World.h"
@@ -71,6 +72,11 @@ void MatchPartner(const DynamicStageGenerateSystem& system, const FastTravelPoin
     point.trigger->SetEnabled(isBuilt);
     view.nonBuiltViewRoot->SetActive(!isBuilt);
     view.builtViewRoot->SetActive(isBuilt);
+    if (!isBuilt) return;
+
+    const auto definition = building.buildingDefinition.As<BuildingDefinition_Sleigh>();
+    system.gameEvent->onShowLocateView(partner->gameObject->RequireComponent<LocateViewTarget>(),
+                                       definition->locateViewShowRange, definition->locateViewPlayerDistance);
 }
 
 } // namespace

@@ -67,6 +67,9 @@ std::optional<NavMesh::Spot> NavMesh::Nearest(const Vector3& point, float maxDis
 }
 
 std::optional<NavMesh::Spot> NavMesh::NearestOn(int island, const Vector3& point, float maxDistance) const {
+    // The library crashes on a point whose squared distance overflows.
+    if (!std::isfinite(SqrLength(point))) return std::nullopt;
+
     std::optional<Spot> nearest;
     float distance = maxDistance;
     PolygonVisitor visitor([&](PolygonId polygon) {

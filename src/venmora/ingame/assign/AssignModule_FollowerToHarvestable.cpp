@@ -33,6 +33,12 @@ void AssignModule_FollowerToHarvestable::SetupEventsOther() {
     gameEvent->onRemovedEntity.Subscribe(this, [this](Entity& entity) {
         if (auto* block = entity.GetComponent<HarvestableComponent>()) ReleaseAllHarvester(*block);
     });
+    // The trigger may have entered while the block was still covered, or while the followers were busy.
+    gameEvent->cbStartedHarvest.Subscribe(this, [this](HarvestableComponent& block, HarvesterComponent& harvester) {
+        auto* assigner = harvester.owner->GetComponent<AssignerComponent>();
+        if (assigner && IsTarget(*assigner))
+            SendFollowers(*harvester.owner, block.owner->GetComponent<AssignTargetComponent>());
+    });
 }
 
 void AssignModule_FollowerToHarvestable::OnSpawnedEntity(AssignerComponent& assigner) {
@@ -66,7 +72,10 @@ void AssignModule_FollowerToHarvestable::CB_OnAssignOther(AssignerComponent&, co
 }
 
 void AssignModule_FollowerToHarvestable::OnAssignTriggerEnter(Entity& leader, Collider& other) {
-    auto* target = ComponentBehind<AssignTargetComponent>(other);
+    SendFollowers(leader, ComponentBehind<AssignTargetComponent>(other));
+}
+
+void AssignModule_FollowerToHarvestable::SendFollowers(const Entity& leader, AssignTargetComponent* target) {
     if (!ModuleOf<AssignTarget_HarvesterFollower>(target)) return;
     const Assignees candidates = Candidates(leader.Get<LeaderComponent>(), *target);
     if (!candidates.empty()) onAssign(*this, leader.Get<AssignerComponent>(), candidates, *target);

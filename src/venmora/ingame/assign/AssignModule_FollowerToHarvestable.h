@@ -4,8 +4,8 @@
 
 namespace Venmora::Ingame {
 
-// Sends a leader's followers to dig the block that its assign trigger touches, and has them return when the block
-// breaks, is removed or is released.
+// Sends a leader's followers to dig the block that its assign trigger touches or that it starts on, and has them return
+// when the block breaks, is removed or is released.
 class AssignModule_FollowerToHarvestable : public AAssignSystemModule_FollowerAny {
 public:
     bool IsTarget(const AssignerComponent& assigner) const override;
@@ -21,6 +21,8 @@ private:
     void CB_OnAssignOther(AssignerComponent&, const Assignments& correctAssigneeDatas, AssignTargetComponent&) override;
 
     void OnAssignTriggerEnter(Entity& leader, Collider& other);
+    // Does nothing for null, or for a target of another kind.
+    void SendFollowers(const Entity& leader, AssignTargetComponent* target);
     // The leader's followers who may dig there, from the last to join to the first.
     Assignees Candidates(const LeaderComponent& leader, const AssignTargetComponent& target) const;
     void ReleaseAllHarvester(HarvestableComponent& block);

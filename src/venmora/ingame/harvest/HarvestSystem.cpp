@@ -30,6 +30,17 @@ Vector3 LevelOffset(const HarvesterComponent& harvester, const HarvestableCompon
     return X0Z(block.owner->transform->Position() - harvester.owner->transform->Position());
 }
 
+bool IsUnderWay(const HarvesterComponent& harvester) {
+    const auto* move = harvester.owner->GetComponent<MoveComponent>();
+    return move && move->currentSpeedNormalized > 0;
+}
+
+// A trigger enters only once, so without this a block that was refused or met in mid-swing could never be dug from
+// where the harvester stands.
+void EnterTouchedBlocks(HarvesterComponent& harvester) {
+    for (HarvestableComponent* block : harvester.touchedBlocks) block->currentHarvesters.Add(&harvester);
+}
+
 bool IsInRange(const HarvesterComponent& harvester, const HarvestableComponent& block) {
     std::array<RaycastHit, MaxRangeHits> buffer;
     const Ray ray{harvester.owner->transform->Position(), LevelOffset(harvester, block)};
@@ -66,7 +77,10 @@ void HarvestSystem::SetupEvents() {
 
 void HarvestSystem::OnUpdate(float deltaTime) {
     entityManager->Foreach<HarvestableGroup>([&](HarvestableGroup& group) { UpdateBlock(*group.data1, deltaTime); });
-    entityManager->Foreach<HarvesterGroup>([&](HarvesterGroup& group) { EndIfOutOfRange(*group.data1); });
+    entityManager->Foreach<HarvesterGroup>([&](HarvesterGroup& group) {
+        EndIfOutOfRange(*group.data1);
+        if (IsUnderWay(*group.data1)) EnterTouchedBlocks(*group.data1);
+    });
 }
 
 void HarvestSystem::OnLateUpdate(float deltaTime) {
@@ -89,6 +103,9 @@ void HarvestSystem::OnRemovedEntity(Entity& entity) {
     if (!block) return;
     EndAllHarvest(*block);
     HideBar(*block);
+    entityManager->Foreach<HarvesterGroup>([&](HarvesterGroup& group) {
+        if (group.data1->touchedBlocks.Remove(block)) EnterTouchedBlocks(*group.data1);
+    });
 }
 
 void HarvestSystem::WireHarvester(HarvesterComponent& harvester) {
@@ -106,12 +123,14 @@ void HarvestSystem::WireHarvester(HarvesterComponent& harvester) {
 void HarvestSystem::OnContactEnter(Entity& entity, Collider& other) {
     auto& harvester = entity.Get<HarvesterComponent>();
     auto* block = ComponentBehind<HarvestableComponent>(other);
+    harvester.touchedBlocks.Add(block);
     if (block && !harvester.isHarvesting) HarvesterEnter(harvester, *block);
 }
 
 void HarvestSystem::OnContactExit(Entity& entity, Collider& other) {
     auto& harvester = entity.Get<HarvesterComponent>();
     auto* block = ComponentBehind<HarvestableComponent>(other);
+    harvester.touchedBlocks.Remove(block);
     if (block && block->currentHarvesters.Remove(&harvester)) EndHarvest(harvester, *block);
 }
 

@@ -2,6 +2,7 @@
 
 #include "venmora/common/InspectorAttributes.h"
 #include "venmora/ecs/entity/ComponentGroup.h"
+#include "venmora/ecs/entity/ECSComponentList.h"
 #include "venmora/ecs/hub/Forward.h"
 #include "venmora/ingame/common/BuffAffectedNumeric.h"
 
@@ -25,8 +26,9 @@ struct HarvesterComponent : IComponent {
     BuffAffectedNumeric<float> harvestSpeed{1};
 
     bool isHarvesting = false;
-    bool harvestInFrame = false;              // a swing has landed and waits for the next update
-    Ref<EntityComponent> currentHarvestingEC; // the block; empty while idle
+    bool harvestInFrame = false;                          // a swing has landed and waits for the next update
+    Ref<EntityComponent> currentHarvestingEC;             // the block; empty while idle
+    ECSComponentList<HarvestableComponent> touchedBlocks; // by its trigger
 
     using CheckRestrict = RestrictViewWhen<&HarvesterComponent::directlyHarvestable>;
 

@@ -1,0 +1,170 @@
+#include "borvale/data/World.h"
+#include "borvale/stage/BorvaleStageMasterData.h"
+#include "borvale/support/Blocks.h"
+#include "engine/base/Waits.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/terrain/Terrain.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "venmora/ingame/camera/CameraFollowerComponent.h"
+#include "venmora/ingame/harvest/HarvesterComponent.h"
+
+#include <set>
+
+namespace Borvale {
+namespace {
+
+constexpr int Length = 100;
+constexpr int Road = 20;
+
+// A long wood with a crag in every fifth cell, and a road through it that starts at the player.
+GameTest::Setup Wood() {
+    GameTest::Setup setup{.blocks = {2 * Road, ""}, .props = {Road, ""}};
+    for (std::string& line : setup.blocks)
+        while (line.size() < Length) line += "T-#T-";
+    setup.blocks[Road].assign(Length, '.');
+    setup.props.emplace_back("  P");
+    return setup;
+}
+
+bool IsOnScreen(const Vector3& cell) {
+    constexpr float Half = CELL_SIZE / 2;
+    constexpr std::array<Vector3, 4> Corners{{{-Half, 0, -Half}, {-Half, 0, Half}, {Half, 0, -Half}, {Half, 0, Half}}};
+    return std::ranges::any_of(Corners, [&](const Vector3& corner) {
+        return Rect{{}, Vector2(1)}.Contains(Camera::Main().WorldToViewportPoint(cell + corner));
+    });
+}
+
+// The cells of the wood that are on the screen but not spawned.
+int HolesInView() {
+    int holes = 0;
+    for (int line = 0; line < 2 * Road; ++line) {
+        for (int cell = 0; cell < Length; ++cell) {
+            const Vector3 position = CellToWorld(line, cell, 2 * Road);
+            if (line == Road || !IsOnScreen(position)) continue;
+            holes += !Physics::Raycast({position + Axis::Up * 9.0f, -Axis::Up}, 8);
+        }
+    }
+    return holes;
+}
+
+// Carries the player along the road at twice a walking pace.
+void Travel(GameTest& game, int toCell) {
+    Transform& player = *game.Player().transform;
+    const Vector3 goal = game.Cell(Road, toCell);
+    for (int frame = 0; std::abs(goal.x - player.Position().x) > 0.5f; ++frame) {
+        player.SetPosition(player.Position() + Normalized(goal - player.Position()) * 0.25f);
+        game.Step();
+        if (frame % 10 == 0) ASSERT_EQ(HolesInView(), 0) << "at x " << player.Position().x;
+    }
+}
+
+TEST(StreamingTest, EachCharacterOfTheMapGivesItsBlockSnowWallAndGround) {
+    const GameTest game({.blocks = {"T-#.", "~ =.I"}, .props = {"   P"}});
+    const auto hasWall = [&](int line, int cell) {
+        return Physics::Raycast({game.Cell(line, cell) - Axis::Up, Axis::Up}, 9, LayerMask::Of(Layers::Wall));
+    };
+    EXPECT_TRUE(BlockAt(0, 0) && SnowAt(0, 0));
+    EXPECT_TRUE(!BlockAt(0, 1) && SnowAt(0, 1));
+    EXPECT_TRUE(hasWall(0, 2) && !SnowAt(0, 2));
+    EXPECT_TRUE(hasWall(1, 0) && !SnowAt(1, 0));
+    EXPECT_FALSE(hasWall(1, 2) || SnowAt(1, 2) || SnowAt(1, 3));
+    EXPECT_THAT(BlockAt(1, 4)->owner->transform->Position(), IsNear(Vector3(12, 0, 3)));
+
+    const Terrain& terrain = *game.Main().bvGameStat.terrain;
+    for (int cell = -1; cell <= 5; ++cell) {
+        const float height = terrain.SampleHeight(game.Cell(1, cell)) + terrain.transform->Position().y;
+        EXPECT_EQ(height, cell == 3 || cell == 4 ? 0 : -3) << cell;
+    }
+}
+
+TEST(StreamingTest, NoEdgeShowsEvenZoomedOutAndWalkingToAndFroStopsGrowingThePools) {
+    GameTest::Setup setup = Wood();
+    setup.harness.screenSize = {720, 960};
+    GameTest game(setup);
+    game.Hub().onChangeCameraDistance(175);
+    game.StepSeconds(2);
+    EXPECT_FALSE(SnowAt(Road - 1, 90));
+
+    // How many different blocks and walls have stood on the stage by the end of another round trip.
+    std::set<const GameObject*> seen;
+    const auto goRound = [&] {
+        for (const int cell : {33, 65, 97, 65, 33, 2}) {
+            Travel(game, cell);
+            Scenes::FindObject([&](const GameObject& object) {
+                if (object.layer == Layers::Block || object.layer == Layers::Wall) seen.insert(&object);
+                return false;
+            });
+        }
+        return seen.size();
+    };
+    goRound();
+    const size_t settled = goRound();
+    EXPECT_EQ(goRound(), settled);
+    EXPECT_FALSE(SnowAt(Road - 1, 90));
+}
+
+TEST(StreamingTest, ACellComesBackAsItWasLeftAndStaysWholeWhileItIsDug) {
+    GameTest game(Wood());
+    auto& digger = game.Player().Get<HarvesterComponent>();
+    game.Hub().onForceHarvest(digger, *BlockAt(19, 0));
+    while (HarvestableComponent* snow = SnowAt(19, 0)) game.Hub().onForceHarvest(digger, *snow);
+    const float health = BlockAt(19, 0)->currentHealth;
+    // Someone who waits at the snow, and never swings.
+    Entity stranger(GameObject::Create("Stranger"));
+    HarvesterComponent worker;
+    worker.owner = &stranger;
+    SnowAt(19, 3)->currentHarvesters.Add(&worker);
+
+    Travel(game, 40);
+    EXPECT_FALSE(BlockAt(19, 0));
+    ASSERT_TRUE(SnowAt(19, 3) && BlockAt(19, 3));
+    SnowAt(19, 3)->currentHarvesters.Clear();
+    game.Step(2);
+    EXPECT_FALSE(SnowAt(19, 3) || BlockAt(19, 3));
+    Travel(game, 2);
+    EXPECT_EQ(BlockAt(19, 0)->currentHealth, health);
+    EXPECT_FALSE(SnowAt(19, 0));
+}
+
+TEST(StreamingTest, TheStageStandsWhereTheCameraGoesToLookAndAgainAboutThePlayer) {
+    GameTest game(Wood());
+    GameObject& sight = GameObject::Create("Sight");
+    sight.transform->SetPosition(game.Cell(Road, 80));
+    game.Hub().onFocusCamera(game.Player().GetComponent<CameraFollowerComponent>(), sight, WaitSeconds(3), nullptr);
+
+    const auto isInTheMiddle = [&] {
+        return glm::distance(Vector2(Camera::Main().WorldToViewportPoint(sight.transform->Position())), Vector2(0.5f)) <
+               0.01f;
+    };
+    ASSERT_TRUE(game.StepUntil(isInTheMiddle));
+    game.StepSeconds(2);
+    EXPECT_EQ(HolesInView(), 0);
+    ASSERT_TRUE(game.StepUntil([&] { return !game.Hub().getFocusing(); }));
+    game.StepSeconds(2);
+    EXPECT_EQ(HolesInView(), 0);
+}
+
+TEST(StreamingTest, ASavedPositionFarOutsideTheStageLoadsAtTheStart) {
+    for (const Vector3& position : {Vector3(9e5f, 0, 9e5f), Vector3(-3e30f, 0, -3e30f)}) {
+        GameTest game({.prepare = [&](BorvaleSaveData& record) { record.positionSaveData->playerPos = position; }});
+        game.StepSeconds(1);
+        const Vector3 place = game.Player().transform->Position();
+        const Vector2Int cell =
+            glm::round(Vector2(game.Main().gameStat.mapInfo.mapSize.x - place.z / CELL_SIZE, place.x / CELL_SIZE));
+        EXPECT_EQ(game.Main().borvaleStageMasterData->propDistribution.At(cell.x, cell.y), "P");
+        EXPECT_TRUE(SnowAt(cell.x + 4, cell.y));
+    }
+}
+
+TEST(StreamingTest, AMapCharacterThatTheLegendLacksIsAContentError) {
+    GameTest::Setup setup;
+    setup.harness.files["Bad.json"] = R"({"$type": "BorvaleStageMasterData", "blockDistribution": {"map": ["?"]}})";
+    const GameTest game(setup);
+    EXPECT_THAT([] { Assets::Load<BorvaleStageMasterData>("Bad"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("blockDistribution.map[0]: '?'")));
+}
+
+} // namespace
+} // namespace Borvale
