@@ -157,8 +157,9 @@ void CurrencyTakePointSystem::TryComplete(CurrencyTakePointComponent& point, con
         return condition->UpdateViewOnCantTake(*this, *point.owner, true);
     if (player->Get<LeaderComponent>().followers.Count() < price.reqFriend) return;
 
+    // The next level is for another visit, and the billboard would stand in front of the show.
     SetTakeCounter(point, 0);
-    currentTarget = nullptr;
+    Leave(point);
     ++point.level;
     point.currencieTakes.clear();
     if (point.correspondingAct) point.correspondingAct->PlayAct(*this, point);
