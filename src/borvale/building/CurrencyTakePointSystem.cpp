@@ -27,13 +27,19 @@ CurrencyTakeData::Amounts Remains(const CurrencyTakePointComponent& point, const
     return remains;
 }
 
+// A level that the list lacks keeps the nearest height.
+void PlaceBillboard(const CurrencyTakePointComponent& point) {
+    const auto& heights = point.yOffsetEveryLevels;
+    if (heights.empty()) return;
+    const float height = heights[std::clamp(point.level, 0, static_cast<int>(heights.size()) - 1)];
+    point.requireCurrencyView->canvasRoot->transform->SetLocalPosition(Axis::Up * height);
+}
+
 // Readies the point for its level, keeping what has been paid of the currencies that this level asks for.
 void InitializeRequireTake(CurrencyTakePointComponent& point) {
     const CurrencyTakeData* price = PriceOf(point);
     if (!price) return;
-    if (point.level >= 0 && point.level < std::ssize(point.yOffsetEveryLevels))
-        point.requireCurrencyView->canvasRoot->transform->SetLocalPosition(Axis::Up *
-                                                                           point.yOffsetEveryLevels[point.level]);
+    PlaceBillboard(point);
 
     auto& takes = point.currencieTakes;
     std::erase_if(takes,
