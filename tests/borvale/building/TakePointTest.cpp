@@ -1,0 +1,148 @@
+#include "borvale/building/BuildingSite.h"
+#include "borvale/building/CurrencyTakeRequirementView.h"
+#include "borvale/building/RequireInventoryItemView.h"
+#include "borvale/data/views/RequireCurrencyView.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Assets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "venmora/ecs/entity/EntityComponent.h"
+#include "venmora/outgame/item/InventoryItemModel.h"
+
+namespace Borvale {
+namespace {
+
+using testing::ElementsAre;
+
+GameTest::Setup Priced(const std::string& id, const std::string& datas, GameTest::Setup setup) {
+    setup.harness.files["data/stage/Prices.json"] = fmt::format(
+        R"({{"$type": "StageCurrencyTakeDatabase", "dict": {{"{}": {{"outOfRangeMode": "None", "datas": [{}]}}}}}})",
+        id, datas);
+    return setup;
+}
+
+std::vector<std::string> ShownRows() {
+    std::vector<std::string> rows;
+    for (const auto& row : BuildingSite::Point().requireCurrencyView->requireCurrencyViews)
+        if (row->gameObject->IsActiveInHierarchy()) rows.push_back(row->text->GetText());
+    return rows;
+}
+
+constexpr const char* WoodAndSnow =
+    R"({"data/items/Currencies#wood": 25, "data/items/Currencies#snow": 5}, {"data/items/Currencies#wood": 9})";
+
+TEST(TakePoint, TakesSharesFromAPlayerWhoStandsStillAndRemembersThem) {
+    BuildingSite game('1', Priced("bonfireCamp0", WoodAndSnow, {.currencies = {{"wood", 20}, {"snow", 50}}}));
+    game.StandOnPad();
+    game.StepSeconds(0.9);
+    ASSERT_TRUE(game.WalkTo(game.Pad() + Vector3(0.8f, 0, 0)));
+    game.StepSeconds(1);
+    EXPECT_THAT(ShownRows(), ElementsAre("25", "5")) << "moving restarts the wait";
+
+    ASSERT_TRUE(game.StepUntil([] { return GameTest::Amount("wood") < 20; }, 0.2));
+    EXPECT_THAT(ShownRows(), ElementsAre("22", "4"));
+    game.StepSeconds(2);
+    EXPECT_THAT(ShownRows(), ElementsAre("5"));
+    EXPECT_EQ(game.Amount("snow"), 45);
+
+    game.Restart();
+    game.StandOnPad();
+    EXPECT_THAT(ShownRows(), ElementsAre("5"));
+    ASSERT_TRUE(game.WalkTo(game.Pad() + Vector3(0, 0, -3)));
+    game.StepSeconds(0.5);
+    EXPECT_FALSE(game.Point().requireCurrencyView->canvasRoot->gameObject->IsActiveSelf());
+}
+
+TEST(TakePoint, TakesOneLevelAVisitAndClosesAfterTheLast) {
+    BuildingSite game('1', Priced("bonfireCamp0", WoodAndSnow, {.currencies = {{"wood", 50}, {"snow", 5}}}));
+    game.StandOnPad();
+    ASSERT_TRUE(game.FinishBuild());
+    game.StepSeconds(2);
+    EXPECT_EQ(game.Amount("wood"), 25);
+
+    game.StandOnPad();
+    ASSERT_TRUE(game.FinishBuild());
+    EXPECT_EQ(game.Building().currentLevel, 2);
+    EXPECT_FALSE(game.Point().padView->IsActiveSelf());
+    EXPECT_FALSE(game.Point().requireCurrencyView->gameObject->IsActiveSelf());
+}
+
+TEST(TakePoint, WaitsForTheItemAndTheHelpers) {
+    BuildingSite game(
+        'A', Priced("airplane0", R"({}, {"reqFriend": 1})", {.prepare = BuildingSite::AtLevel("airplane0", 1)}));
+    game.StandOnPad();
+    game.StepSeconds(2);
+    const auto icon = game.Point()
+                          .requireCurrencyView->gameObject->GetComponentInChildren<RequireInventoryItemView>()
+                          ->requirementInfoInstances.at(0);
+    EXPECT_TRUE(icon.animator->GetBool("emplasis"));
+    EXPECT_LT(icon.image->color.r, 1);
+
+    game.Hub().onGetInventoryItem(Assets::Load<InventoryItemModel>("data/items/Items#propeller"), 1);
+    game.StepSeconds(1);
+    EXPECT_EQ(icon.image->color.r, 1);
+    EXPECT_EQ(game.Point().level, 1);
+    EXPECT_EQ(game.Amount("goalpiece_propeller"), 1);
+}
+
+TEST(TakePoint, SurvivesTablesThatLackTheLevel) {
+    for (const int level : {-3, 40}) {
+        BuildingSite game('1', {.prepare = BuildingSite::AtLevel("bonfireCamp0", level)});
+        game.StandOnPad();
+        game.StepSeconds(1.5);
+        EXPECT_EQ(game.Point().level, level);
+        EXPECT_TRUE(game.Building().rendererRoot->gameObject->Find(level < 0 ? "Cold" : "Beacon"));
+    }
+}
+
+TEST(TakePoint, ARestoredLevelBeyondTheHeightsKeepsTheLastHeight) {
+    BuildingSite game('A', {.prepare = BuildingSite::AtLevel("airplane0", 3)});
+    game.StandOnPad();
+    EXPECT_FLOAT_EQ(game.Point().requireCurrencyView->canvasRoot->transform->Position().y,
+                    game.Point().yOffsetEveryLevels.back());
+}
+
+TEST(TakePoint, WithoutAPriceTableTakesNothing) {
+    BuildingSite game('1', Priced("other", "", {}));
+    game.StandOnPad();
+    game.StepSeconds(1.5);
+    EXPECT_EQ(game.Point().level, 0);
+}
+
+TEST(TakePoint, ALevelBeyondTheConditionsListHasNoCondition) {
+    BuildingSite game('B', Priced("boulder0", "{}, {}", {.prepare = BuildingSite::AtLevel("boulder0", 1)}));
+    game.StandOnPad();
+    ASSERT_TRUE(game.FinishBuild());
+    EXPECT_EQ(game.Point().level, 2);
+}
+
+TEST(TakePoint, RevealsAFacilityAndFreesThePlayerFromIt) {
+    GameTest::Setup setup;
+    setup.harness.files["templates/converter/Sawmill.json"] = R"({"include": "templates/building/TakePoint",
+        "components": {"EntityComponent": {"CurrencyTakePointComponent": {"id": "mill", "reqDefinition": {"datas": [{}]},
+            "correspondingAct": {"$type": "TCA_ActivateFacility", "targetEC": "Mill"}}}},
+        "children": {"Mill": {"position": [0, 0, 5], "components": {"EntityComponent": {}, "BoxCollider": {"size": 3}}}}})";
+    BuildingSite game('S', setup);
+    const auto mill = [] { return BuildingSite::Point().owner->gameObject->Find("Mill"); };
+    const auto isThere = [&] {
+        return mill()->IsActiveSelf() && mill()->RequireComponent<EntityComponent>().ToEntity().isAlive;
+    };
+    EXPECT_FALSE(isThere());
+
+    game.StandOnPad();
+    ASSERT_TRUE(game.StepUntil(isThere));
+    bool isBuilt = false;
+    game.Hub().cbConstructEffectCompleted.Subscribe(&game, [&] { isBuilt = true; });
+    ASSERT_TRUE(game.StepUntil([&] {
+        if (!isBuilt) game.Player().transform->SetPosition(mill()->transform->Position());
+        return isBuilt;
+    }));
+    EXPECT_LT(glm::distance(game.Player().transform->Position(), game.Pad()), 1);
+
+    game.Restart();
+    EXPECT_TRUE(isThere());
+}
+
+} // namespace
+} // namespace Borvale
