@@ -104,8 +104,9 @@ def tool_upgrade():
 
 
 def chest():
+    """The lid, the glitter, and a second later the bells of the announcement."""
     return room(mix((0, 0.8, run(wood, "D4 A4", 0.08, 0.03)), (0.18, 0.5, run(harp, "D5 E5 F#5 A5 B5 D6", 0.045, 0.2)),
-                    (0.42, 0.14, sparkle(8, 0.5))))
+                    (0.42, 0.14, sparkle(8, 0.5)), (1.1, 0.5, run(bell, "A5 D6 F#6", 0.075, 0.18))))
 
 
 def fanfare(lead_in, chord, bass):
@@ -197,8 +198,7 @@ EFFECTS = {
     "building/Hammer": (hammer, -24),
     "explosives/PutExplosive": (put_explosive, -21),
     "explosives/Explosion": (explosion, -18),
-    "rewards/Chest": (chest, -17),
-    "rewards/CollectionGet": (lambda: room(run(bell, "A5 D6 F#6", 0.075, 0.18)), -19),
+    "rewards/CollectionGet": (chest, -17),
     "rewards/QuestClear": (lambda: fanfare("A4 D5", "F#5 A5", "D4"), -17),
     "rewards/ToolUpgrade": (tool_upgrade, -18),
     "rewards/NewToolGet": (lambda: fanfare("D5 F#5 A5", "F#5 A5 D6", "D3 A3"), -16),
