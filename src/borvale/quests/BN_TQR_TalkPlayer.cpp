@@ -3,6 +3,8 @@
 #include "borvale/quests/FocusResponses.h"
 #include "borvale/quests/QuestCanvas.h"
 #include "borvale/quests/QuestStage.h"
+#include "engine/render/Camera.h"
+#include "venmora/common/VectorExtensions.h"
 #include "venmora/ingame/camera/CameraFollowerComponent.h"
 
 namespace Borvale {
@@ -23,10 +25,11 @@ void BN_TQR_TalkPlayer::OnTutorialQuestEnded(TutorialQuestDefinition& questDefin
                                              bool isPrepare) {
     if (isPrepare) return;
     calledSystem.gameEvent->onChangePlayable(false);
-    if (mode == PlayerTalkPanel::ShowMode::WithFocus)
-        TalkWithFocus(questDefinition, calledSystem);
-    else
-        QuestStage::Panel(calledSystem).ShowPlayerTalkPanel(mode, ResumePlay(calledSystem), text);
+    if (mode == PlayerTalkPanel::ShowMode::WithFocus) return TalkWithFocus(questDefinition, calledSystem);
+
+    // The close-up would otherwise show the back of a head more often than not.
+    QuestStage::Player(calledSystem).SetRotation(LookRotation(X0Z(-Camera::Main().transform->Forward())));
+    QuestStage::Panel(calledSystem).ShowPlayerTalkPanel(mode, ResumePlay(calledSystem), text);
 }
 
 void BN_TQR_TalkPlayer::TalkWithFocus(const TutorialQuestDefinition& quest, AGameSystem& calledSystem) const {

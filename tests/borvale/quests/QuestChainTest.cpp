@@ -1,0 +1,80 @@
+#include "borvale/data/components/BuildingComponent.h"
+#include "borvale/quests/BN_TQR_ShowBuildReqCurrencyList.h"
+#include "borvale/quests/MissionCounts.h"
+#include "borvale/quests/QuestGame.h"
+#include "venmora/ecs/resources/MissionImplementations.h"
+#include "venmora/ecs/resources/ResourcesData.h"
+
+namespace Borvale {
+namespace {
+
+using testing::IsEmpty;
+
+const std::vector<Asset<TutorialQuestDefinition>>& Chain() {
+    return Resources().missionImplementations->tutorialQuest.questLists;
+}
+
+const GameObject& Building(const std::string& id) {
+    const Entity* found = GameTest::Entities().GetFirstFromPredicate<ConstructionGroup>(
+        [&](const Entity& entity) { return entity.Get<BuildingComponent>().id == id; });
+    if (!found) Fail("The stage has no {}", id);
+    return *found->gameObject;
+}
+
+// A quest names its building by id and by cell, and both must follow the stage.
+void ExpectBuildingReady(const TutorialQuestDefinition& quest, const std::string& id) {
+    EXPECT_TRUE(Building(id).IsActiveInHierarchy());
+    EXPECT_THAT(QuestGame::Costs(), testing::Not(IsEmpty()));
+    for (const auto* list : quest.Responses<BN_TQR_ShowBuildReqCurrencyList>())
+        EXPECT_THAT(Building(id).transform->Position(),
+                    IsNear(GameTest::Cell(list->targetPosition.y, list->targetPosition.x)));
+}
+
+TEST(QuestChainTest, EveryQuestPointsSomewhereAndFindsItsBuildingReleased) {
+    QuestGame game({.harness = {.step = 0.05}});
+    for (const auto& quest : Chain()) {
+        SCOPED_TRACE(quest->missionName);
+        ASSERT_TRUE(game.PlayOnToNextQuest());
+        ASSERT_EQ(game.Running(), quest->missionName);
+        EXPECT_NE(game.ArrowTarget(), nullptr);
+        if (const auto* goal = quest->missionCountTypeAttribute.As<MissionCount_Construction>())
+            ExpectBuildingReady(*quest, goal->targetBuildingID);
+        game.Complete();
+    }
+    EXPECT_THAT(game.Logged(LogLevel::Warning), testing::Not(testing::Contains(testing::HasSubstr("BN_TQR"))));
+
+    game.Step(2);
+    game.Restart();
+    game.Entities().Foreach<ConstructionGroup>([](ConstructionGroup& group) {
+        EXPECT_TRUE(group.entity->gameObject->IsActiveInHierarchy()) << group.data1->id;
+    });
+}
+
+TEST(QuestChainTest, AQuitWithTheShovelJustInHandStillLeavesTheBuildingsBound) {
+    QuestGame game({.items = {"shovel"}});
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    EXPECT_EQ(game.Running(), "DigSnow");
+    for (const char* id : {"workshop0", "bridge0", "bridge1", "bridge2"})
+        EXPECT_FALSE(Building(id).IsActiveInHierarchy()) << id;
+}
+
+TEST(QuestChainTest, ABoundBridgeHoldsThePlayerBackAndItsQuestOpensTheWay) {
+    const auto startAtThePlane = [](BorvaleSaveData& record) {
+        const auto plane = std::ranges::find(Chain(), "PatchPlane", [](const auto& each) { return each->missionName; });
+        record.tutorialQuestSaveData->tutorialQuestProgress = static_cast<int>(plane - Chain().begin());
+        record.positionSaveData->playerPos = {106, 0, 54};
+    };
+    QuestGame game({.currencies = {{"wood", 500}, {"snow", 500}}, .prepare = startAtThePlane});
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    const Vector3 farBank = Building("bridge2").transform->Position() - Axis::Right * 4.0f;
+    EXPECT_FALSE(game.WalkTo(farBank, 3));
+
+    game.Complete();
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    ASSERT_TRUE(game.StepUntil([&] { return game.Running() == "ForestFriend"; }, 30));
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    EXPECT_TRUE(game.WalkTo(farBank));
+}
+
+} // namespace
+} // namespace Borvale

@@ -1,0 +1,247 @@
+#include "borvale/data/assets/Items.h"
+#include "borvale/quests/QuestGame.h"
+#include "borvale/quests/TutorialCanvas.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Assets.h"
+#include "engine/ui/Picture.h"
+#include "venmora/outgame/item/CurrencyModel.h"
+
+#include <fmt/format.h>
+
+namespace Borvale {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* None = R"({"$type": "MissionCount_None"})";
+
+// It pays five tokens.
+std::string Quest(const char* name, int goal, const char* counter = None, const char* responses = "") {
+    return fmt::format(R"({{"missionName": "{0}", "description": "{0}", "goalCount": {1},
+        "missionCountTypeAttribute": {2}, "actOnStarted": [{3}], "rewards": [null,
+        {{"$type": "MissionReward_Currency", "targetCurrency": "data/items/Currencies#token", "getAmount": 5}}]}})",
+                       name, goal, counter, responses);
+}
+
+std::string Chain(const std::vector<std::string>& quests) {
+    return fmt::format("{}", fmt::join(quests, ","));
+}
+
+// The player stands at (2, 3), with a workshop site at (2, 6).
+GameTest::Setup Yard() {
+    return {.blocks = {"~~~~~~~~~~", "~........~", "~.-......~", "~........~", "~I......-~", "~~~~~~~~~~"},
+            .props = {"", "", "   P  W", "", " m"},
+            .items = {"shovel"}};
+}
+
+std::string Count() {
+    return QuestGame::Panel().countText->GetText();
+}
+
+TEST(QuestSystemTest, AQuestPaysAndStartsTheNextButTheLastOnlyEnds) {
+    QuestGame game(Yard(), Chain({Quest("First", 3), Quest("Last", 1)}));
+    game.Hub().onMissionProgressed(game.Hub().fncGetCurrentQuestDef(), 1);
+    game.StepSeconds(0.5);
+    EXPECT_EQ(Count(), "1/3");
+    EXPECT_FLOAT_EQ(game.Panel().fillBar->fillAmount, 1 / 3.0f);
+
+    game.Complete();
+    game.StepSeconds(1.8);
+    EXPECT_EQ(Count(), "3/3");
+    EXPECT_EQ(game.Running(), "");
+    game.StepSeconds(0.4);
+    EXPECT_EQ(game.Running(), "Last");
+    EXPECT_EQ(game.Panel().titleText->GetText(), "Last");
+
+    game.Complete();
+    game.StepSeconds(4);
+    EXPECT_EQ(game.Passed(), 2);
+    EXPECT_FALSE(game.Hub().fncGetCurrentQuestDef());
+    EXPECT_EQ(game.Amount("token"), 5);
+    EXPECT_THAT(game.Logged(LogLevel::Info), Contains("Analytics: QuestClear = First"));
+    EXPECT_THAT(game.Logged(LogLevel::Info), Not(Contains("Analytics: QuestClear = Last")));
+
+    game.Restart();
+    EXPECT_FALSE(game.Panel().gameObject->IsActiveSelf());
+}
+
+TEST(QuestSystemTest, CompletionWaitsForPlayAndTakesAWaitingArrowWithIt) {
+    QuestGame game(Yard(), Chain({Quest("Dig", 1, None, R"({"$type": "BN_TQR_ShowTutoArrow"},
+        {"$type": "BN_TQR_FocusEntity", "targetFocusTag": "snow", "isPlayOnTutoStarted": false})")}));
+    game.Step(2);
+    game.Hub().onChangePlayable(false);
+    game.Hub().onGenerateTutorialArrow(*game.Player().transform, *game.ArrowTarget()->transform);
+    game.Hub().onRemoveTutorialArrow();
+    game.Complete();
+    game.Step(5);
+    EXPECT_EQ(game.Passed(), 0);
+
+    Time::SetScale(0);
+    game.Hub().onChangePlayable(true);
+    game.Step(5);
+    EXPECT_EQ(game.Passed(), 0);
+    EXPECT_EQ(game.ArrowTarget(), nullptr);
+
+    Time::SetScale(1);
+    game.Step(2);
+    EXPECT_EQ(game.Passed(), 1);
+}
+
+TEST(QuestSystemTest, AQuestThatIsAlreadyMetIsNotStaged) {
+    QuestGame game(Yard(), Chain({Quest("Own", 1, R"({"$type": "MissionCount_GetInventoryItem",
+                                            "itemTypes": ["data/items/Tools#axe", "data/items/Tools#shovel"]})",
+                                        R"({"$type": "BN_TQR_BindBuildingActive", "targetMapPositions": [[6, 2]],
+                                            "isActive": false})"),
+                                  Quest("Next", 1)}));
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    EXPECT_EQ(game.Running(), "Next");
+    EXPECT_THAT(game.Stat().bindActiveBuildings, IsEmpty());
+}
+
+TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {
+    QuestGame game(Yard(), Chain({Quest("Dig", 3,
+                                        R"({"$type": "MissionCount_BreakBlock", "targetBlocks": ["data/blocks/Blocks#snow"]})",
+                                        R"({"$type": "BN_TQR_FocusEntity", "targetFocusTag": "snow", "isPlayOnTutoStarted": false},
+        {"$type": "BN_TQR_ShowTutoArrow"},
+        {"$type": "BN_TQR_ShowDirectionArrow", "arrowRendererPrefab": "templates/quests/CompassNeedle"})")}));
+    game.Step(2);
+    EXPECT_THAT(game.ArrowTarget()->transform->Position(), IsNear(game.Cell(2, 2)));
+    EXPECT_TRUE(game.Panel().renderTexture->gameObject->IsActiveSelf());
+
+    ASSERT_TRUE(game.WalkTo(game.Cell(2, 2)));
+    ASSERT_TRUE(game.WalkTo(game.Cell(3, 1)));
+    ASSERT_TRUE(game.WalkTo(game.Cell(4, 1), 20));
+    EXPECT_EQ(Count(), "1/3");
+    EXPECT_THAT(game.ArrowTarget()->transform->Position(), IsNear(game.Cell(4, 8)));
+    EXPECT_EQ(game.Panel().renderTargetParentInstance->Children().size(), 1u);
+
+    // The count starts anew, and the responses hold nothing of the scene that is gone.
+    game.Hub().onGameFailedBV(game.Player());
+    const Ref<GameObject> oldPlayer = game.Player().gameObject;
+    ASSERT_TRUE(game.StepUntil([&] { return !oldPlayer; }, 30));
+    game.WaitUntilLoaded();
+    game.Step(2);
+    EXPECT_EQ(Count(), "0/3");
+    EXPECT_THAT(game.ArrowTarget()->transform->Position(), IsNear(game.Cell(4, 8)));
+
+    game.Complete();
+    game.Step(2);
+    EXPECT_EQ(game.ArrowTarget(), nullptr);
+    EXPECT_TRUE(game.Panel().locationButton->gameObject->IsActiveSelf());
+}
+
+TEST(QuestSystemTest, RescuesPlacesAndUpgradesAreCounted) {
+    QuestGame game(Yard(), Chain({Quest("Free", 1, R"({"$type": "MissionCount_RescueMinion"})"),
+                                  Quest("Go", 1, None, R"({"$type": "BN_TQR_FocusAnyPos", "targetPosition": [3, 1],
+                                      "reachPosCheckerPrefab": "templates/quests/ReachChecker"},
+                                      {"$type": "BN_TQR_ShowTutoArrow"})"),
+                                  Quest("Upgrade", 1, R"({"$type": "MissionCount_ToolUpgrade",
+                                      "targetModel": "data/items/Tools#shovel"})")}));
+    ASSERT_TRUE(game.WalkTo(game.Cell(4, 3)));
+    ASSERT_TRUE(game.WalkTo(game.Cell(4, 1), 20));
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    ASSERT_EQ(game.Running(), "Go");
+    const Ref<GameObject> checker = game.ArrowTarget();
+    EXPECT_THAT(checker->transform->Position(), IsNear(game.Cell(1, 3)));
+
+    ASSERT_TRUE(game.WalkTo(game.Cell(4, 3)));
+    ASSERT_TRUE(game.WalkTo(game.Cell(1, 3)));
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    EXPECT_FALSE(checker);
+
+    game.Hub().onUpgradedInventoryItem(Assets::Load<UpgradableInventoryItem>("data/items/Items#boots"));
+    EXPECT_EQ(game.Running(), "Upgrade");
+    game.Hub().onUpgradedInventoryItem(Assets::Load<UpgradableInventoryItem>("data/items/Tools#shovel"));
+    EXPECT_EQ(game.Running(), "");
+}
+
+TEST(QuestSystemTest, ABuildingIsBoundUntilItsQuestWhoseCostListFollowsThePayment) {
+    GameTest::Setup setup = Yard();
+    setup.currencies = {{"wood", 5}, {"snow", 500}};
+    QuestGame game(setup, Chain({Quest("Wait", 1, None, R"({"$type": "BN_TQR_BindBuildingActive",
+                                     "targetMapPositions": [[6, 2]], "isActive": false})"),
+                                 Quest("Build", 1, R"({"$type": "MissionCount_Construction", "targetBuildingID": "work",
+                                     "targetLevel": 1, "viewNumberOffset": 2})",
+                                       R"({"$type": "BN_TQR_BindBuildingActive", "targetMapPositions": [[6, 2]]},
+                                     {"$type": "BN_TQR_ShowBuildReqCurrencyList", "targetPosition": [6, 2]})")}));
+    ASSERT_TRUE(game.WalkTo(game.Cell(2, 6)));
+    game.StepSeconds(2);
+    EXPECT_EQ(game.Amount("snow"), 500);
+
+    ASSERT_TRUE(game.WalkTo(game.Cell(3, 8)));
+    game.Complete();
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    EXPECT_EQ(Count(), "2/3");
+    EXPECT_THAT(game.Costs(), ElementsAre("snow 20", "wood 20!"));
+
+    game.StepSeconds(1);
+    ASSERT_TRUE(game.WalkTo(game.Cell(2, 6)));
+    game.StepSeconds(3);
+    EXPECT_THAT(game.Costs(), ElementsAre("wood 15!"));
+
+    game.Restart();
+    game.StepSeconds(0.5);
+    EXPECT_THAT(game.Costs(), ElementsAre("wood 15!"));
+    game.Hub().onGetCurrency(Assets::Load<CurrencyModel>("data/items/Currencies#wood"), 15);
+    EXPECT_THAT(game.Costs(), ElementsAre("wood 15"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Passed() == 2; }, 20));
+    game.StepSeconds(2);
+    EXPECT_FALSE(game.Panel().constructRemainCurrencyPanel->gameObject->IsActiveSelf());
+}
+
+TEST(QuestSystemTest, TheLocationButtonShowsTheTargetOnceAtATime) {
+    QuestGame game(Yard(), Chain({Quest("Look", 1, None, R"({"$type": "BN_TQR_FocusBuilding", "targetIDBase": "workshop",
+                                      "targetLevelList": [0], "isPlayOnTutoStarted": false})")}));
+    std::vector<Vector3> shown;
+    game.Hub().onFocusCamera.Subscribe([&](auto, GameObject& at, auto, auto) { shown.push_back(at.transform->Position()); });
+    game.StepSeconds(1);
+    game.Tap(*game.Panel().locationButton->gameObject);
+    game.StepSeconds(0.5);
+    game.Tap(*game.Panel().locationButton->gameObject);
+    EXPECT_THAT(shown, ElementsAre(IsNear(game.Cell(2, 6))));
+}
+
+TEST(QuestSystemTest, ATalkHoldsTheGameAndOneWithFocusMustBeReadFirst) {
+    QuestGame game(Yard(), Chain({Quest("A", 1, None, R"({"$type": "BN_TQR_TalkPlayer", "text": "Hello"})"),
+                                  Quest("B", 1, None, R"({"$type": "BN_TQR_TalkPlayer", "text": "Look over there",
+                                      "mode": "WithFocus", "focusPosOverride": [15, 0, 6]})"),
+                                  Quest("C", 1)}));
+    game.Complete();
+    game.StepSeconds(3);
+    EXPECT_FALSE(game.Stat().playable);
+    EXPECT_EQ(game.Running(), "");
+    EXPECT_EQ(game.Talk().mainText->maxVisibleCharacters, 5);
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+
+    game.Complete();
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsTalking() && game.Talk().mainText->maxVisibleCharacters == 15; }));
+    game.Tap(Vector2(270, 480));
+    game.StepSeconds(0.5);
+    EXPECT_TRUE(game.IsTalking());
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    EXPECT_FALSE(game.IsTalking());
+    EXPECT_EQ(game.Running(), "C");
+}
+
+TEST(QuestSystemTest, TheSwipeHintShowsUntilTheFirstSwipeAndNeverAgain) {
+    QuestGame game(Yard(), Quest("Any", 1));
+    const auto isHintShown = [&] {
+        const Ref<TutorialCanvas>& hint = game.Main().canvases->tutorialCanvas;
+        return hint && hint->gameObject->IsActiveInHierarchy();
+    };
+    game.Tap(Vector2(270, 300));
+    game.StepSeconds(3);
+    EXPECT_TRUE(isHintShown());
+
+    game.Drag({270, 300}, {330, 300});
+    game.StepSeconds(2.1);
+    EXPECT_FALSE(isHintShown());
+    game.Restart();
+    EXPECT_FALSE(isHintShown());
+}
+
+} // namespace
+} // namespace Borvale
