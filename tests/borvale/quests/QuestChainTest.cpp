@@ -2,8 +2,8 @@
 #include "borvale/quests/BN_TQR_ShowBuildReqCurrencyList.h"
 #include "borvale/quests/MissionCounts.h"
 #include "borvale/quests/QuestGame.h"
+#include "engine/scene/Assets.h"
 #include "venmora/ecs/resources/MissionImplementations.h"
-#include "venmora/ecs/resources/ResourcesData.h"
 
 namespace Borvale {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using testing::IsEmpty;
 
 const std::vector<Asset<TutorialQuestDefinition>>& Chain() {
-    return Resources().missionImplementations->tutorialQuest.questLists;
+    return Assets::Load<MissionImplementations>("data/quests/Quests")->tutorialQuest.questLists;
 }
 
 const GameObject& Building(const std::string& id) {

@@ -37,6 +37,13 @@ GameTest::Setup Yard() {
             .items = {"shovel"}};
 }
 
+void Dig(GameTest& game, const Vector3& from, const Vector3& block) {
+    ASSERT_TRUE(game.WalkTo(from));
+    game.PushTowards(block, 0.6);
+    game.StepSeconds(8);
+    ASSERT_TRUE(game.WalkTo(block));
+}
+
 std::string Count() {
     return QuestGame::Panel().countText->GetText();
 }
@@ -111,9 +118,8 @@ TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {
     EXPECT_THAT(game.ArrowTarget()->transform->Position(), IsNear(game.Cell(2, 2)));
     EXPECT_TRUE(game.Panel().renderTexture->gameObject->IsActiveSelf());
 
-    ASSERT_TRUE(game.WalkTo(game.Cell(2, 2)));
-    ASSERT_TRUE(game.WalkTo(game.Cell(3, 1)));
-    ASSERT_TRUE(game.WalkTo(game.Cell(4, 1), 20));
+    Dig(game, game.Cell(2, 3), game.Cell(2, 2));
+    Dig(game, game.Cell(4, 2), game.Cell(4, 1));
     EXPECT_EQ(Count(), "1/3");
     EXPECT_THAT(game.ArrowTarget()->transform->Position(), IsNear(game.Cell(4, 8)));
     EXPECT_EQ(game.Panel().renderTargetParentInstance->Children().size(), 1u);
@@ -140,8 +146,7 @@ TEST(QuestSystemTest, RescuesPlacesAndUpgradesAreCounted) {
                                       {"$type": "BN_TQR_ShowTutoArrow"})"),
                                   Quest("Upgrade", 1, R"({"$type": "MissionCount_ToolUpgrade",
                                       "targetModel": "data/items/Tools#shovel"})")}));
-    ASSERT_TRUE(game.WalkTo(game.Cell(4, 3)));
-    ASSERT_TRUE(game.WalkTo(game.Cell(4, 1), 20));
+    Dig(game, game.Cell(4, 2), game.Cell(4, 1));
     ASSERT_TRUE(game.PlayOnToNextQuest());
     ASSERT_EQ(game.Running(), "Go");
     const Ref<GameObject> checker = game.ArrowTarget();
