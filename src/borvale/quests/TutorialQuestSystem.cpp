@@ -58,8 +58,9 @@ void TutorialQuestSystem::NextQuestSetup() {
     const Quest quest = CurrentQuest();
     ResetRecord(*quest);
     gameEvent->onStartedMissionCount(quest, tutorialQuestSaveData->currentQuestSaveData);
-    if (Record().progressCount < quest->goalCount)
-        for (auto* response : quest->Responses()) response->OnTutorialQuestStarted(*quest, *this, false);
+    // One that is met already shows nothing, but must not leave its building bound.
+    const bool isMet = Record().progressCount >= quest->goalCount;
+    for (auto* response : quest->Responses()) response->OnTutorialQuestStarted(*quest, *this, isMet);
     canvas1->ShowUI(ClickableUIData(quest));
 }
 
@@ -70,6 +71,9 @@ Routine TutorialQuestSystem::NextQuestSetupAfterPause() {
 }
 
 Routine TutorialQuestSystem::CheckGoNextQuestWithPlayable(Mission definition) {
+    // What met the goal may have a cut-scene waiting in the runner, which goes first. Not so for the last quest: its
+    // cut-scene ends the run, and the next run must find it passed.
+    if (tutorialQuestSaveData->tutorialQuestProgress + 1 < std::ssize(Chain())) co_await NextFrame();
     co_await WaitForPlay();
     CheckGoNextQuest(definition);
 }

@@ -21,6 +21,15 @@ const GameObject& Building(const std::string& id) {
     return *found->gameObject;
 }
 
+Vector3 PadOf(const std::string& id) {
+    return Building(id).Find("Pad")->transform->Position();
+}
+
+void SkipTo(std::string_view name, BorvaleSaveData& record) {
+    const auto quest = std::ranges::find(Chain(), name, [](const auto& each) { return each->missionName; });
+    record.tutorialQuestSaveData->tutorialQuestProgress = static_cast<int>(quest - Chain().begin());
+}
+
 // A quest names its building by id and by cell, and both must follow the stage.
 void ExpectBuildingReady(const TutorialQuestDefinition& quest, const std::string& id) {
     EXPECT_TRUE(Building(id).IsActiveInHierarchy());
@@ -42,29 +51,14 @@ TEST(QuestChainTest, EveryQuestPointsSomewhereAndFindsItsBuildingReleased) {
         game.Complete();
     }
     EXPECT_THAT(game.Logged(LogLevel::Warning), testing::Not(testing::Contains(testing::HasSubstr("BN_TQR"))));
-
-    game.Step(2);
-    game.Restart();
-    game.Entities().Foreach<ConstructionGroup>([](ConstructionGroup& group) {
-        EXPECT_TRUE(group.entity->gameObject->IsActiveInHierarchy()) << group.data1->id;
-    });
-}
-
-TEST(QuestChainTest, AQuitWithTheShovelJustInHandStillLeavesTheBuildingsBound) {
-    QuestGame game({.items = {"shovel"}});
-    ASSERT_TRUE(game.PlayOnToNextQuest());
-    EXPECT_EQ(game.Running(), "DigSnow");
-    for (const char* id : {"workshop0", "bridge0", "bridge1", "bridge2"})
-        EXPECT_FALSE(Building(id).IsActiveInHierarchy()) << id;
 }
 
 TEST(QuestChainTest, ABoundBridgeHoldsThePlayerBackAndItsQuestOpensTheWay) {
-    const auto startAtThePlane = [](BorvaleSaveData& record) {
-        const auto plane = std::ranges::find(Chain(), "PatchPlane", [](const auto& each) { return each->missionName; });
-        record.tutorialQuestSaveData->tutorialQuestProgress = static_cast<int>(plane - Chain().begin());
+    const auto prepare = [](BorvaleSaveData& record) {
+        SkipTo("PatchPlane", record);
         record.positionSaveData->playerPos = {106, 0, 54};
     };
-    QuestGame game({.currencies = {{"wood", 500}, {"snow", 500}}, .prepare = startAtThePlane});
+    QuestGame game({.currencies = {{"wood", 500}, {"snow", 500}}, .prepare = prepare});
     ASSERT_TRUE(game.PlayOnToNextQuest());
     const Vector3 farBank = Building("bridge2").transform->Position() - Axis::Right * 4.0f;
     EXPECT_FALSE(game.WalkTo(farBank, 3));
@@ -74,6 +68,44 @@ TEST(QuestChainTest, ABoundBridgeHoldsThePlayerBackAndItsQuestOpensTheWay) {
     ASSERT_TRUE(game.StepUntil([&] { return game.Running() == "ForestFriend"; }, 30));
     ASSERT_TRUE(game.PlayOnToNextQuest());
     EXPECT_TRUE(game.WalkTo(farBank));
+}
+
+TEST(QuestChainTest, TheTalkWaitsForTheBuildingsCutSceneAndAQuitDuringThatLosesNothing) {
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits);
+        QuestGame game({.currencies = {{"wood", 10}}, .prepare = std::bind_front(SkipTo, "CampFire")});
+        ASSERT_TRUE(game.PlayOnToNextQuest());
+        ASSERT_TRUE(game.WalkTo(PadOf("bonfireCamp0")));
+        ASSERT_TRUE(game.StepUntil([&] { return game.Hub().getFocusing(); }));
+        if (quits) game.Restart();
+
+        ASSERT_TRUE(game.StepUntil(game.IsTalking, 20));
+        EXPECT_FALSE(game.Hub().getFocusing());
+        EXPECT_TRUE(Building("bonfireCamp0").IsActiveInHierarchy());
+    }
+}
+
+TEST(QuestChainTest, TheRunAfterTheEndingHasNoQuests) {
+    const auto prepare = [](BorvaleSaveData& record) {
+        SkipTo("FlyHome", record);
+        record.constructDatas = {{"airplane0", 3}};
+        record.currencyTakePointDatas = {{.id = "airplane0", .currentLevel = 3}};
+    };
+    QuestGame game({.currencies = {{"ore", 500}, {"stone", 500}, {"screw", 50}},
+                    .items = {"engine"},
+                    .minions = 5,
+                    .prepare = prepare});
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    EXPECT_EQ(game.Costs().size(), 3u);
+    const Ref<GameObject> oldPlayer = game.Player().gameObject;
+    ASSERT_TRUE(game.WalkTo(PadOf("airplane0")));
+    ASSERT_TRUE(game.StepUntil([&] { return !oldPlayer; }, 120));
+
+    game.Restart();
+    EXPECT_FALSE(game.Hub().fncGetCurrentQuestDef());
+    game.Entities().Foreach<ConstructionGroup>([](ConstructionGroup& group) {
+        EXPECT_TRUE(group.entity->gameObject->IsActiveInHierarchy()) << group.data1->id;
+    });
 }
 
 } // namespace

@@ -13,7 +13,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* None = R"({"$type": "MissionCount_None"})";
@@ -97,15 +96,16 @@ TEST(QuestSystemTest, CompletionWaitsForPlayAndTakesAWaitingArrowWithIt) {
     EXPECT_EQ(game.Passed(), 1);
 }
 
-TEST(QuestSystemTest, AQuestThatIsAlreadyMetIsNotStaged) {
-    QuestGame game(Yard(), Chain({Quest("Own", 1, R"({"$type": "MissionCount_GetInventoryItem",
-                                            "itemTypes": ["data/items/Tools#axe", "data/items/Tools#shovel"]})",
-                                        R"({"$type": "BN_TQR_BindBuildingActive", "targetMapPositions": [[6, 2]],
-                                            "isActive": false})"),
-                                  Quest("Next", 1)}));
-    ASSERT_TRUE(game.PlayOnToNextQuest());
-    EXPECT_EQ(game.Running(), "Next");
-    EXPECT_THAT(game.Stat().bindActiveBuildings, IsEmpty());
+TEST(QuestSystemTest, AQuestThatIsAlreadyMetShowsNothingButStillBinds) {
+    const char* counter = R"({"$type": "MissionCount_GetInventoryItem",
+        "itemTypes": ["data/items/Tools#axe", "data/items/Tools#shovel"]})";
+    const char* responses = R"({"$type": "BN_TQR_BindBuildingActive", "targetMapPositions": [[6, 2]], "isActive": false},
+        {"$type": "BN_TQR_FocusEntity", "targetFocusTag": "snow"})";
+    QuestGame game(Yard(), Chain({Quest("Own", 1, counter, responses), Quest("Next", 1)}));
+    game.Step(5);
+    EXPECT_FALSE(game.Hub().getFocusing());
+    EXPECT_EQ(game.Passed(), 1);
+    EXPECT_EQ(game.Stat().bindActiveBuildings.size(), 1u);
 }
 
 TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {

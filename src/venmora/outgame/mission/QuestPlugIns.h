@@ -13,7 +13,7 @@ namespace Venmora::OutGame {
 // Stages a quest in the world. It belongs to an asset and so outlives the scene: whatever it keeps of one is a Ref.
 class ATQStartResponseAttribute : public Tracked {
 public:
-    // With isPrepare the quest was passed before this scene: only what it left behind is restored, and nothing shown.
+    // With isPrepare the quest needs no playing any more: only what it leaves behind is restored, and nothing shown.
     virtual void OnTutorialQuestStarted(TutorialQuestDefinition& questDefinition, AGameSystem& calledSystem,
                                         bool isPrepare) = 0;
     virtual void OnTutorialQuestEnded(TutorialQuestDefinition& /*questDefinition*/, AGameSystem& /*calledSystem*/,
