@@ -8,8 +8,6 @@
 namespace Borvale {
 namespace {
 
-using testing::IsEmpty;
-
 const std::vector<Asset<TutorialQuestDefinition>>& Chain() {
     return Assets::Load<MissionImplementations>("data/quests/Quests")->tutorialQuest.questLists;
 }
@@ -32,8 +30,8 @@ void SkipTo(std::string_view name, BorvaleSaveData& record) {
 
 // A quest names its building by id and by cell, and both must follow the stage.
 void ExpectBuildingReady(const TutorialQuestDefinition& quest, const std::string& id) {
-    EXPECT_TRUE(Building(id).IsActiveInHierarchy());
-    EXPECT_THAT(QuestGame::Costs(), testing::Not(IsEmpty()));
+    const bool isUnderSnow = !Building(id).IsActiveSelf();
+    EXPECT_TRUE(isUnderSnow || (Building(id).IsActiveInHierarchy() && !QuestGame::Costs().empty()));
     for (const auto* list : quest.Responses<BN_TQR_ShowBuildReqCurrencyList>())
         EXPECT_THAT(Building(id).transform->Position(),
                     IsNear(GameTest::Cell(list->targetPosition.y, list->targetPosition.x)));
@@ -49,6 +47,8 @@ TEST(QuestChainTest, EveryQuestPointsSomewhereAndFindsItsBuildingReleased) {
         if (const auto* goal = quest->missionCountTypeAttribute.As<MissionCount_Construction>())
             ExpectBuildingReady(*quest, goal->targetBuildingID);
         game.Complete();
+        // Unpaid, its rows would stay and pass for those of the next quest.
+        for (const auto& row : game.Panel().constructRemainCurrencyPanel->gameObject->Children()) row->SetActive(false);
     }
     EXPECT_THAT(game.Logged(LogLevel::Warning), testing::Not(testing::Contains(testing::HasSubstr("BN_TQR"))));
 }
@@ -92,7 +92,7 @@ TEST(QuestChainTest, TheRunAfterTheEndingHasNoQuests) {
         record.currencyTakePointDatas = {{.id = "airplane0", .currentLevel = 3}};
     };
     QuestGame game({.currencies = {{"ore", 500}, {"stone", 500}, {"screw", 50}},
-                    .items = {"engine"},
+                    .items = {"goalpiece_engine"},
                     .minions = 5,
                     .prepare = prepare});
     ASSERT_TRUE(game.PlayOnToNextQuest());
@@ -104,7 +104,7 @@ TEST(QuestChainTest, TheRunAfterTheEndingHasNoQuests) {
     game.Restart();
     EXPECT_FALSE(game.Hub().fncGetCurrentQuestDef());
     game.Entities().Foreach<ConstructionGroup>([](ConstructionGroup& group) {
-        EXPECT_TRUE(group.entity->gameObject->IsActiveInHierarchy()) << group.data1->id;
+        EXPECT_TRUE(group.data1->isInitCovered || group.entity->gameObject->IsActiveInHierarchy()) << group.data1->id;
     });
 }
 

@@ -99,7 +99,8 @@ TEST(QuestSystemTest, CompletionWaitsForPlayAndTakesAWaitingArrowWithIt) {
 TEST(QuestSystemTest, AQuestThatIsAlreadyMetShowsNothingButStillBinds) {
     const char* counter = R"({"$type": "MissionCount_GetInventoryItem",
         "itemTypes": ["data/items/Tools#axe", "data/items/Tools#shovel"]})";
-    const char* responses = R"({"$type": "BN_TQR_BindBuildingActive", "targetMapPositions": [[6, 2]], "isActive": false},
+    const char* responses =
+        R"({"$type": "BN_TQR_BindBuildingActive", "targetMapPositions": [[6, 2]], "isActive": false},
         {"$type": "BN_TQR_FocusEntity", "targetFocusTag": "snow"})";
     QuestGame game(Yard(), Chain({Quest("Own", 1, counter, responses), Quest("Next", 1)}));
     game.Step(5);
@@ -109,9 +110,10 @@ TEST(QuestSystemTest, AQuestThatIsAlreadyMetShowsNothingButStillBinds) {
 }
 
 TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {
-    QuestGame game(Yard(), Chain({Quest("Dig", 3,
-                                        R"({"$type": "MissionCount_BreakBlock", "targetBlocks": ["data/blocks/Blocks#snow"]})",
-                                        R"({"$type": "BN_TQR_FocusEntity", "targetFocusTag": "snow", "isPlayOnTutoStarted": false},
+    QuestGame game(
+        Yard(),
+        Chain({Quest("Dig", 3, R"({"$type": "MissionCount_BreakBlock", "targetBlocks": ["data/blocks/Blocks#snow"]})",
+                     R"({"$type": "BN_TQR_FocusEntity", "targetFocusTag": "snow", "isPlayOnTutoStarted": false},
         {"$type": "BN_TQR_ShowTutoArrow"},
         {"$type": "BN_TQR_ShowDirectionArrow", "arrowRendererPrefab": "templates/quests/CompassNeedle"})")}));
     game.Step(2);
@@ -198,10 +200,12 @@ TEST(QuestSystemTest, ABuildingIsBoundUntilItsQuestWhoseCostListFollowsThePaymen
 }
 
 TEST(QuestSystemTest, TheLocationButtonShowsTheTargetOnceAtATime) {
-    QuestGame game(Yard(), Chain({Quest("Look", 1, None, R"({"$type": "BN_TQR_FocusBuilding", "targetIDBase": "workshop",
+    QuestGame game(Yard(),
+                   Chain({Quest("Look", 1, None, R"({"$type": "BN_TQR_FocusBuilding", "targetIDBase": "workshop",
                                       "targetLevelList": [0], "isPlayOnTutoStarted": false})")}));
     std::vector<Vector3> shown;
-    game.Hub().onFocusCamera.Subscribe([&](auto, GameObject& at, auto, auto) { shown.push_back(at.transform->Position()); });
+    game.Hub().onFocusCamera.Subscribe(
+        [&](auto, GameObject& at, auto, auto) { shown.push_back(at.transform->Position()); });
     game.StepSeconds(1);
     game.Tap(*game.Panel().locationButton->gameObject);
     game.StepSeconds(0.5);
