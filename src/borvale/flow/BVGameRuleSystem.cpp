@@ -78,7 +78,7 @@ void BVGameRuleSystem::OnUpdate(float) {
 
 void BVGameRuleSystem::OnPreloadedGame() {
     for (const auto& outfit : {bvResourceData->bootsItemModel, bvResourceData->clothesItemModel})
-        if (gameEvent->onCheckHasInventoryItem && !gameEvent->onCheckHasInventoryItem(outfit))
+        if (!gameEvent->onCheckHasInventoryItem(outfit))
             gameEvent->onGetInventoryItem(outfit, 1);
 
     player = entityManager->RequireFirst<PlayerGroup>().entity;

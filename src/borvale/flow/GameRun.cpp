@@ -5,6 +5,7 @@
 #include "borvale/movies/GameClearMovie.h"
 #include "borvale/movies/GameFailedMovie.h"
 #include "borvale/movies/GameStartMovie.h"
+#include "borvale/quests/QuestCanvas.h"
 #include "engine/base/Time.h"
 #include "venmora/core/save/SaveData.h"
 #include "venmora/ecs/hub/GameEvent.h"
@@ -36,7 +37,18 @@ Routine GameMain::GameStartEffectIE() {
 }
 
 Routine GameMain::ShowFirstBuilding() {
-    co_return;
+    const Entity* building = masterSystem->entityManager.GetFirstFromPredicate<ConstructionGroup>(
+        [this](Entity& entity) { return entity.Get<BuildingComponent>().id == bvResourceData->firstFocusBuildingID; });
+    if (!building) co_return;
+
+    bool isTalkOver = false;
+    Routine talk = canvases->questCanvas->ShowPlayerTalkPanelIE(
+        PlayerTalkPanel::ShowMode::WithFocus, [&] { isTalkOver = true; }, bvResourceData->firstTalkText);
+    masterSystem->gameEvent->onFocusCamera(nullptr, *building->gameObject, std::move(talk), {});
+    while (!isTalkOver) {
+        updater->Update();
+        co_await NextFrame();
+    }
 }
 
 void GameMain::OnGameClear(const StateOnGameClear& state) {

@@ -72,111 +72,63 @@ MasterSystem::Systems GameMain::MakeSystems() {
         bvGameStat, bvResourceData, record, *borvaleStageMasterData, *blockMasterData, propsMasterData);
 
     return {
-        // 0 PoolSystem
         make_shared<PoolSystem>(),
-        // 1 TweenSystem
         make_shared<TweenSystem>(),
-        // 2 LifeTimeSystem
         make_shared<LifeTimeSystem>(),
-        // 3 BVAudioSystem
         make_shared<BVAudioSystem>(soundDefinition),
-        // 4 TopDownPlayerInputSystem
         make_shared<TopDownPlayerInputSystem>(*touchUtility),
-        // 5 InventoryControllSystem
         make_shared<InventoryControllSystem>(items->inventoryPresenter),
-        // 6 MissionCountSystem
         make_shared<MissionCountSystem>(record),
-        // 7 DynamicStageGenerateSystem
         dynamicStageGenerateSystem,
-        // 8 MoveSystem
         make_shared<MoveSystem>(),
-        // 9 FollowSystem
         make_shared<FollowSystem>(),
-        // 10 AssignSystem
         make_shared<AssignSystem>(AssignSystem::Modules{make_shared<AssignModule_FollowerToHarvestable>(),
                                                         make_shared<AssignMoudle_FollowerBuilding>()}),
-        // 11 BVHarvestExtensionSystem
         make_shared<BVHarvestExtensionSystem>(bvResourceData, record),
-        // 12 HitpointSystem
         make_shared<HitpointSystem>(),
-        // 13 AssignArrowSystem
         make_shared<AssignArrowSystem>(),
-        // 14 WhistleSystem
         make_shared<WhistleSystem>(record->whistleSaveData, sounds.whistleSound),
-        // 15 TreasureBoxSystem
         make_shared<TreasureBoxSystem>(*record),
-        // 16 CollectionBuffSystem
         make_shared<CollectionBuffSystem>(*record, sounds.collectionGetSound, collectionDatabase),
-        // 17 BVGameRuleSystem
         make_shared<BVGameRuleSystem>(
             bvGameStat, bvResourceData, record, sounds.freezedSound, sounds.newGoalPieceGetSound,
             [this] { return commonWindowUtility->OpenWindow<GoalPieceGetWindow>(); },
             [this] { commonWindowUtility->CloseWindow<GoalPieceGetWindow>(); }),
-        // 18 FreezingSystem
         make_shared<FreezingSystem>(resources.snowStormPrefab, sounds.snowStormClip),
-        // 19 WarmPlaceSystem
         make_shared<WarmPlaceSystem>(record, resources.blockType_Snow),
-        // 20 ToolUseSystem
         make_shared<ToolUseSystem>(resources.implementedUpgradableInventoryItems),
-        // 21 InventoryItemUpgradeSystem
         make_shared<InventoryItemUpgradeSystem>(
             saveData->GetSaveData<ItemSaveData>(), record, resources, sounds.newToolGetSound, sounds.toolUpgradeSound,
             [this] { return commonWindowUtility->OpenWindow<NewToolGetWindow>(); },
             [this] { commonWindowUtility->CloseWindow<NewToolGetWindow>(); }),
-        // 22 PickledInIceSystem
         make_shared<PickledInIceSystem>(bvResourceData),
-        // 23 CurrencyTakePointSystem
         make_shared<CurrencyTakePointSystem>(items->currencyPresenter, record, bvResourceData,
                                              sounds.currencyTakeSound),
-        // 24 ConstructionSystem
         make_shared<ConstructionSystem>(record),
-        // 25 FieldItemCollectSystem
         make_shared<FieldItemCollectSystem>(record->fieldItemCollectSaveData),
-        // 26 SealedEntityInBlockSystem
         make_shared<SealedEntityInBlockSystem>(record),
-        // 27 CanvasOpenFieldSystem
         make_shared<CanvasOpenFieldSystem>([this](const Type& type) { return canvases->GetCanvas(type); }),
-        // 28 ResourceConvertSystem
         make_shared<ResourceConvertSystem>(resources.minionPrefab, record),
-        // 29 FieldItemSearchSystem
         make_shared<FieldItemSearchSystem>(resources),
-        // 30 BVFastTravelSystem
         make_shared<BVFastTravelSystem>(),
-        // 31 InstantUpgradeSystem
         make_shared<InstantUpgradeSystem>(resources.implementedInstantUpgrades, record->instantUpgradeSaveData),
-        // 32 CommonTutorialSystem
         make_shared<CommonTutorialSystem>(record->commonTutorialSaveData, *touchUtility),
-        // 33 TutorialQuestSystem
         make_shared<TutorialQuestSystem>(record->tutorialQuestSaveData, sounds.tutorialQuestClearSound),
-        // 34 CameraSystem
         make_shared<CameraSystem>(),
-        // 35 HumanRenderingSystem
         make_shared<HumanRenderingSystem>(),
-        // 36 GroundSnowRenderingSystem
         make_shared<GroundSnowRenderingSystem>(bvGameStat, resources),
-        // 37 ConvertFromSnowBlockToGroundSnowSystem
         make_shared<ConvertFromSnowBlockToGroundSnowSystem>(resources.blockType_Snow, bvGameStat, resources, record),
-        // 38 WarmPlaceAreaRenderingSystem
         make_shared<WarmPlaceAreaRenderingSystem>(bvResourceData),
-        // 39 TutorialArrowSystem
         make_shared<TutorialArrowSystem>(),
-        // 40 ZoomInOutSystem
         make_shared<ZoomInOutSystem>(),
-        // 41 VirtualPadSystem
         make_shared<VirtualPadSystem>(*touchUtility),
-        // 42 CurrencyViewSystem
         make_shared<CurrencyViewSystem>(items->currencyPresenter, resources.currencyGetEffectPrefab,
                                         resources.bigBombModel),
-        // 43 LocateViewSystem
         make_shared<LocateViewSystem>(resources),
-        // 44 SettingsControllSystem
         make_shared<SettingsControllSystem>(),
-        // 45 ExplosiveSystem
         make_shared<ExplosiveSystem>(record->explosiveSaveData, resources.explosivePrice, resources.explosiveItemModel,
                                      resources.explosivePrefab, sounds.explosionSE, sounds.putExplosiveSE),
-        // 46 RandomItemSystem
         make_shared<RandomItemSystem>(record->randomItemListSaveData),
-        // 47 RandomItemSpawnerSystem
         make_shared<RandomItemSpawnerSystem>(),
     };
 }

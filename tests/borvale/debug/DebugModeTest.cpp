@@ -1,4 +1,4 @@
-#include "borvale/data/assets/SoundDefinition.h"
+#include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/components/ExplosiveComponent.h"
 #include "borvale/debug/DebugCommands.h"
 #include "borvale/flow/BorvaleGame.h"
@@ -155,6 +155,19 @@ TEST(DebugMode, EachCommandTakesEffect) {
     EXPECT_EQ(game.Main().gameStat.randomItemSpawnLastTime, std::numeric_limits<float>::lowest());
     game.Tap(game.Widget("InventoryView"));
     EXPECT_TRUE(game.Main().canvases->inventoryViewCanvas->inventoryView->gameObject->IsActiveInHierarchy());
+
+    game.Tap(game.Widget("ForceClearQuest"));
+    EXPECT_TRUE(game.StepUntil([&] { return game.Record().tutorialQuestSaveData->tutorialQuestProgress == 1; }));
+
+    const auto blastRadius = [&] {
+        Entity& dynamite = Instantiate(game.Main().bvResourceData->explosivePrefab).ToEntity();
+        game.Hub().onSpawnedEntity(dynamite);
+        return dynamite.Get<ExplosiveComponent>().radius;
+    };
+    game.Tap(game.Widget("PoweredTNT"));
+    const float first = blastRadius();
+    game.Tap(game.Widget("PoweredTNT"));
+    EXPECT_NE(blastRadius(), first);
 
     game.Tap(game.Widget("Stop\nGame"));
     EXPECT_EQ(Time::Scale(), 0);

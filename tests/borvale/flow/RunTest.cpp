@@ -1,13 +1,17 @@
+#include "borvale/building/BuildingSite.h"
 #include "borvale/flow/BorvaleGame.h"
-#include "borvale/support/GameTest.h"
+#include "borvale/quests/QuestCanvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "venmora/ecs/system/Canvases.h"
 #include "venmora/ingame/combat/HitpointComponent.h"
 
 namespace Borvale {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 
 // The scenes of one launch, up to the game's.
 std::vector<std::string> ScenesOfLaunch(Harness& app) {
@@ -36,6 +40,52 @@ TEST(Run, WithoutTheFirstBuildingTheStartSequenceStillEnds) {
     EXPECT_TRUE(game.Record().isGameStartEffectPlayed);
     EXPECT_TRUE(game.Main().gameStat.playable);
     EXPECT_EQ(Camera::Main().fieldOfView, 16);
+}
+
+TEST(Run, TheStartSequenceWaitsUntilTheFirstTalkIsTappedAway) {
+    BuildingSite game('A', {.playsStartSequence = true, .waitsUntilLoaded = false});
+    game.StepSeconds(30);
+    const PlayerTalkPanel& talk = *game.Main().canvases->questCanvas->playerTalkPanel;
+    EXPECT_TRUE(talk.gameObject->IsActiveInHierarchy());
+    EXPECT_FALSE(game.IsPlayable());
+
+    game.Tap(*talk.closeButton->gameObject);
+    game.WaitUntilLoaded();
+    EXPECT_TRUE(game.Record().isGameStartEffectPlayed);
+    EXPECT_TRUE(game.Main().canvases->gameObject->IsActiveSelf());
+}
+
+TEST(Run, TheEndingLeadsToANewRunThatKeepsOnlyWhatIsPersistent) {
+    constexpr int LastQuest = 29;
+    const auto nearlyDone = [](BorvaleSaveData& record) {
+        BuildingSite::AtLevel("airplane0", 3)(record);
+        record.tutorialQuestSaveData->tutorialQuestProgress = LastQuest;
+        record.whistleSaveData->isShown = true;
+    };
+    GameTest game({.currencies = {{"ore", 999}, {"stone", 999}, {"screw", 99}, {"token", 40}},
+                   .items = {"axe", "goalpiece_engine"},
+                   .minions = 6,
+                   .prepare = nearlyDone,
+                   .hasQuests = true});
+    ASSERT_TRUE(game.StepUntil([&] { return game.Main().gameStat.tutorialArrow && !game.Hub().getFocusing(); }));
+    const Vector3 pad = game.Main().gameStat.tutorialArrowTargetObject->Find("Pad")->transform->Position();
+    ASSERT_TRUE(game.WalkTo(pad + Vector3(0, 0, -6)));
+    ASSERT_TRUE(game.WalkTo(pad));
+
+    const Ref<GameMain> oldScene = game.Main();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Player().transform->Position().y > 20; }, 60));
+    ASSERT_TRUE(game.StepUntil([&] { return !oldScene; }, 20));
+    game.StepSeconds(10);
+    EXPECT_FALSE(game.Record().isGameStartEffectPlayed);
+    EXPECT_LT(game.Player().transform->Position().y, 1);
+    EXPECT_THAT(game.Record().constructDatas, testing::Each(Field(&BorvaleSaveData::ConstructData::currentLevel, 0)));
+    EXPECT_EQ(game.FollowerCount(), 0);
+    EXPECT_EQ(game.Amount("ore"), 0);
+    EXPECT_EQ(game.Amount("goalpiece_engine"), 0);
+    EXPECT_EQ(game.Amount("token"), 40);
+    EXPECT_EQ(game.Amount("axe"), 1);
+    EXPECT_GE(game.Record().tutorialQuestSaveData->tutorialQuestProgress, LastQuest);
+    EXPECT_TRUE(game.Record().whistleSaveData->isShown);
 }
 
 TEST(Run, DeathStartsAgainAtTheStartMarkAndKeepsAllProgress) {
