@@ -1,4 +1,5 @@
 #include "borvale/data/assets/BV_ResourceData.h"
+#include "borvale/data/assets/SoundDefinition.h"
 #include "borvale/data/components/ExplosiveComponent.h"
 #include "borvale/debug/DebugCommands.h"
 #include "borvale/flow/BorvaleGame.h"
@@ -17,6 +18,7 @@
 #include "venmora/debugger/GameStatusUI.h"
 #include "venmora/debugger/remote/ARemoteLoadMethod.h"
 #include "venmora/debugger/remote/MasterDataRemoteLoader.h"
+#include "venmora/ecs/entity/EntityComponent.h"
 #include "venmora/ecs/system/Canvases.h"
 #include "venmora/outgame/item/InventoryView.h"
 
@@ -156,7 +158,7 @@ TEST(DebugMode, EachCommandTakesEffect) {
     game.Tap(game.Widget("InventoryView"));
     EXPECT_TRUE(game.Main().canvases->inventoryViewCanvas->inventoryView->gameObject->IsActiveInHierarchy());
 
-    game.Tap(game.Widget("ForceClearQuest"));
+    game.Tap(game.Widget("Quest\nForceClear"));
     EXPECT_TRUE(game.StepUntil([&] { return game.Record().tutorialQuestSaveData->tutorialQuestProgress == 1; }));
 
     const auto blastRadius = [&] {
@@ -164,9 +166,9 @@ TEST(DebugMode, EachCommandTakesEffect) {
         game.Hub().onSpawnedEntity(dynamite);
         return dynamite.Get<ExplosiveComponent>().radius;
     };
-    game.Tap(game.Widget("PoweredTNT"));
+    game.Tap(game.Widget("TNT\nDebugPower"));
     const float first = blastRadius();
-    game.Tap(game.Widget("PoweredTNT"));
+    game.Tap(game.Widget("TNT\nDebugPower"));
     EXPECT_NE(blastRadius(), first);
 
     game.Tap(game.Widget("Stop\nGame"));

@@ -1,4 +1,5 @@
 #include "borvale/building/BuildingSite.h"
+#include "borvale/data/World.h"
 #include "borvale/flow/BorvaleGame.h"
 #include "borvale/quests/QuestCanvas.h"
 #include "engine/render/Camera.h"
@@ -61,6 +62,7 @@ TEST(Run, TheEndingLeadsToANewRunThatKeepsOnlyWhatIsPersistent) {
         BuildingSite::AtLevel("airplane0", 3)(record);
         record.tutorialQuestSaveData->tutorialQuestProgress = LastQuest;
         record.whistleSaveData->isShown = true;
+        record.positionSaveData->playerPos = CellToWorld(48, 51, 64);
     };
     GameTest game({.currencies = {{"ore", 999}, {"stone", 999}, {"screw", 99}, {"token", 40}},
                    .items = {"axe", "goalpiece_engine"},
@@ -69,7 +71,6 @@ TEST(Run, TheEndingLeadsToANewRunThatKeepsOnlyWhatIsPersistent) {
                    .hasQuests = true});
     ASSERT_TRUE(game.StepUntil([&] { return game.Main().gameStat.tutorialArrow && !game.Hub().getFocusing(); }));
     const Vector3 pad = game.Main().gameStat.tutorialArrowTargetObject->Find("Pad")->transform->Position();
-    ASSERT_TRUE(game.WalkTo(pad + Vector3(0, 0, -6)));
     ASSERT_TRUE(game.WalkTo(pad));
 
     const Ref<GameMain> oldScene = game.Main();
