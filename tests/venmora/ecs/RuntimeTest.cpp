@@ -2,6 +2,7 @@
 #include "support/Harness.h"
 #include "venmora/Register.h"
 #include "venmora/ecs/AllocationCount.h"
+#include "venmora/ecs/entity/ECSComponentList.h"
 #include "venmora/ecs/entity/EntityComponent.h"
 #include "venmora/ecs/presets/LifeTimeComponent.h"
 #include "venmora/ecs/presets/LifeTimeSystem.h"
@@ -67,6 +68,26 @@ TEST_F(Runtime, PointSearchesIncludeTheBoundAndPreferTheFirst) {
     EXPECT_EQ(entities.GetClosestEntityToPoint<LifeTimeGroup>({}), &left);
     hub.onRemovedEntity(left);
     EXPECT_EQ(entities.GetClosestEntityToPoint<LifeTimeGroup>({}), &right);
+}
+
+TEST(ComponentList, KeepsItsOrderWithoutDuplicatesAndMayShrinkWhileItIsWalked) {
+    std::array<LifeTimeComponent, 3> parts;
+    auto& [a, b, c] = parts;
+    ECSComponentList<LifeTimeComponent> list;
+    for (LifeTimeComponent* each : {&a, &b, &a, &c}) EXPECT_TRUE(list.Add(each));
+    EXPECT_FALSE(list.Add(nullptr));
+    list.Remove({&a, nullptr, &b});
+    EXPECT_THAT(list.Get(9), ElementsAre(&a, &b, &c));
+    EXPECT_THAT(list.Get(2), ElementsAre(&b, &c));
+    EXPECT_THAT(list.Get(-1), ElementsAre());
+
+    std::vector<LifeTimeComponent*> visited;
+    list.InverseForeach([&](LifeTimeComponent& each) {
+        visited.push_back(&each);
+        list.Remove(std::vector{&each, &b});
+    });
+    EXPECT_THAT(visited, ElementsAre(&c, &a));
+    EXPECT_EQ(list.Count(), 0);
 }
 
 TEST_F(Runtime, AnExpiredEntityIsPooledAndComesBackWithAFreshLife) {

@@ -54,6 +54,13 @@ TEST(CommonWindows, OneThatAnimatesStaysWithTheGreyOutUntilItIsDone) {
     app.StepSeconds(0.2);
     EXPECT_FALSE(window->IsRunning() || IsGreyedOut());
     windows.CloseWindow<SlowWindow>();
+
+    // Opened again in the middle of its hiding, it stays.
+    windows.OpenWindow<SlowWindow>();
+    windows.CloseWindow<SlowWindow>();
+    windows.OpenWindow<SlowWindow>();
+    app.StepSeconds(1.1);
+    EXPECT_TRUE(window->IsRunning() && IsGreyedOut());
 }
 
 TEST(CommonWindows, TheErrorWindowCopiesItsText) {
