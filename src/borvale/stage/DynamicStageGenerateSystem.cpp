@@ -9,8 +9,8 @@
 #include "engine/base/Waits.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "venmora/ecs/entity/EntityComponent.h"
 #include "venmora/ingame/common/ElementPool.h"
 #include "venmora/ingame/harvest/HarvestableComponent.h"
@@ -23,8 +23,8 @@ namespace {
 constexpr std::string_view StartMark = "P";
 
 // Seconds of spawning in one frame.
-constexpr float LoadingTimeLimit = 0.01f;
-constexpr float StreamingTimeLimit = 0.0025f;
+constexpr float processing_time_limit_on_start = 0.01f;
+constexpr float processing_time_limit = 0.0025f;
 
 bool IsNamedLike(const Template<>& block, const Template<>& other) {
     return other && block->name == other->name;
@@ -65,6 +65,12 @@ bool IsFar(const Vector3& position, const Vector3& centre) {
     return SqrLength(position - centre) > DynamicStageGenerateSystem::GENERATE_DISTANCE_FROM_PLAYER;
 }
 
+// About all that may stand on the cell there, with a margin for its shadow.
+Bounds ReachOf(const Vector3& cell) {
+    constexpr float TallestBlock = 7;
+    return {cell - Vector3(CELL_SIZE, 0, CELL_SIZE), cell + Vector3(CELL_SIZE, TallestBlock, CELL_SIZE)};
+}
+
 bool HasBlockAt(const Vector3& position) {
     constexpr float Height = 99;
     constexpr size_t BlocksInACell = 2;
@@ -97,8 +103,7 @@ DynamicStageGenerateSystem::DynamicStageGenerateSystem(BV_GameState& bvGameState
 void DynamicStageGenerateSystem::SetupEvents() {
     gameEvent->onPreloadedGame.Subscribe(this, &DynamicStageGenerateSystem::OnPreloadedGame);
     gameEvent->onGameStart.Subscribe(this, &DynamicStageGenerateSystem::OnGameStart);
-    gameEvent->onFocusCamera.Subscribe(
-        this, [this](auto&&...) { gameEvent->onTweenActivate(FollowFocus(gameStat->CameraDistance())); });
+    gameEvent->onFocusCamera.Subscribe(this, [this](auto&&...) { gameEvent->onTweenActivate(FollowFocus()); });
     gameEvent->onRestartPreGenerate.Provide(this, &DynamicStageGenerateSystem::RestartPreGenerateIE);
     gameEvent->fncGetPlayerInitPosOnMap.Provide(this, [this] { return playerInitPos; });
 }
@@ -112,6 +117,17 @@ void DynamicStageGenerateSystem::OnUpdate(float) {
     } else {
         enumerator.Step();
     }
+}
+
+// A camera that glides across the stage outruns any budget, so what it is about to draw does not wait for its turn.
+void DynamicStageGenerateSystem::OnLateUpdate(float) {
+    if (!activate) return;
+    const Frustum view(Camera::Main().WorldToClip());
+    const auto [first, end] = WindowAbout(*dynamicGenerateTargetTransform, mapSize);
+    for (int line = first.x; line < end.x; ++line)
+        for (int cell = first.y; cell < end.y; ++cell)
+            if (IsPending({line, cell}) && view.Intersects(ReachOf(ConvertFromTaskIndexToBlockPos(line, cell))))
+                SpawnBlocks({line, cell});
 }
 
 Vector3 DynamicStageGenerateSystem::ConvertFromTaskIndexToBlockPos(int line, int cell) const {
@@ -140,14 +156,15 @@ void DynamicStageGenerateSystem::OnGameStart() const {
     entityManager->RequireFirst<PlayerGroup>().data4->rigidbody->isKinematic = false;
 }
 
-Routine DynamicStageGenerateSystem::FollowFocus(float cameraDistance) {
+Routine DynamicStageGenerateSystem::FollowFocus() {
     co_await WaitUntil([this] { return gameEvent->getFocusing(); });
 
     if (!targetOnFocus) targetOnFocus = GameObject::Create("DynamicGenerateTargetOnFocus").transform;
     dynamicGenerateTargetTransform = targetOnFocus;
-    const Vector3 toGround = Camera::Main().ScreenPointToRay(Screen::Size() / 2).direction * cameraDistance;
     while (gameEvent->getFocusing()) {
-        targetOnFocus->SetPosition(Camera::Main().transform->Position() + toGround);
+        // The distance is read anew, since a zoom may still be under way.
+        const Transform& camera = *Camera::Main().transform;
+        targetOnFocus->SetPosition(camera.Position() + camera.Forward() * gameStat->CameraDistance());
         co_await NextFrame();
     }
     dynamicGenerateTargetTransform = entityManager->RequireFirst<PlayerGroup>().entity->transform;
@@ -161,7 +178,7 @@ Routine DynamicStageGenerateSystem::PreGenerateOnStart(Transform& target, OnProg
     // Counts one more as done. True when it is time for a pause.
     const auto advance = [&] {
         ++done;
-        if (!HasUsedUp(LoadingTimeLimit)) return false;
+        if (!HasUsedUp(processing_time_limit_on_start)) return false;
         if (onProgressed) onProgressed(static_cast<float>(done) / static_cast<float>(total));
         return true;
     };
@@ -209,7 +226,7 @@ Routine DynamicStageGenerateSystem::Stream() {
                 stopwatch.Start();
                 if (!IsPending({line, cell})) continue;
                 SpawnBlocks({line, cell});
-                if (!HasUsedUp(StreamingTimeLimit)) continue;
+                if (!HasUsedUp(processing_time_limit)) continue;
                 hasPaused = true;
                 co_await NextFrame();
             }

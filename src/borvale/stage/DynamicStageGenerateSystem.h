@@ -18,9 +18,9 @@ class StageCurrencyTakeDatabase;
 struct BV_GameState;
 
 // Keeps the stage standing about the player, or about what the camera has gone to look at. Cells are spawned as they
-// come near, on a time budget, and go back to their pools once they are far behind. Props are all placed while the
-// scene loads, and stay together with the blocks of their cells.
-class DynamicStageGenerateSystem : public AGameSystem, public IUpdateSystem {
+// come near, on a time budget unless they are in view, and go back to their pools once they are far behind. Props are
+// all placed while the scene loads, and stay together with the blocks of their cells.
+class DynamicStageGenerateSystem : public AGameSystem, public IUpdateSystem, public ILateUpdateSystem {
 public:
     using OnProgressed = std::function<void(float)>;
 
@@ -33,6 +33,7 @@ public:
 
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;
+    void OnLateUpdate(float deltaTime) override;
 
     // Spawns the cells about the target, then every prop. The progress is told, if there is a listener, at each pause.
     Routine PreGenerateOnStart(Transform& target, OnProgressed onProgressed);
@@ -64,7 +65,7 @@ private:
 
     void OnPreloadedGame();
     void OnGameStart() const;
-    Routine FollowFocus(float cameraDistance);
+    Routine FollowFocus();
 
     Window WindowAbout(const Transform& target, Vector2Int limits) const;
     bool IsPending(Vector2Int index) const;

@@ -1,9 +1,13 @@
 #include "borvale/data/World.h"
 #include "borvale/data/components/BuildingComponent.h"
 #include "borvale/data/components/CurrencyTakePointComponent.h"
+#include "borvale/data/components/FastTravelPointComponent.h"
 #include "borvale/data/components/FieldItemComponent.h"
 #include "borvale/data/components/SealedInBlockTargetComponent.h"
+#include "borvale/data/components/TreasureBoxComponent.h"
+#include "borvale/data/views/SleighRenderer.h"
 #include "borvale/support/Blocks.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "venmora/ecs/entity/EntityComponent.h"
 
@@ -84,6 +88,38 @@ TEST(PropsTest, ABridgeLiesAcrossItsChannelAndClearsTheCellsAboutIt) {
     };
     EXPECT_FALSE(SnowAt(0, 7) || SnowAt(1, 7) || hasWall(0, 9) || hasWall(1, 9));
     EXPECT_TRUE(SnowAt(2, 7) && hasWall(2, 9) && hasWall(1, 0));
+}
+
+TEST(PropsTest, BuildingsAndChestsAreNumberedAndOnlyListedIdsGetPrices) {
+    const GameTest game({.blocks = {"-...-...-...-...."}, .props = {"1   c   1   c   P"}});
+    EXPECT_THAT(Named<ConstructionGroup>("bonfireCamp1")->owner->transform->Position(), IsNear(game.Cell(0, 8)));
+    EXPECT_TRUE(Named<CurrencyTakePointGroup>("bonfireCamp0")->reqDefinition);
+    EXPECT_FALSE(Named<CurrencyTakePointGroup>("bonfireCamp1")->reqDefinition);
+    EXPECT_TRUE(SnowAt(0, 12) && !SnowAt(0, 8));
+
+    const Entity& chest = *game.Entities().GetClosestEntityToPoint<TreasureBoxGroup>(game.Cell(0, 12));
+    EXPECT_EQ(chest.Get<TreasureBoxComponent>().saveKey, "treasurechest1");
+    EXPECT_THAT(game.Player().transform->Position(), IsNear(game.Cell(0, 16), 0.1f));
+}
+
+TEST(PropsTest, TheEndsOfASleighFaceOppositeWaysAndOpenTogetherWhicheverIsPlacedFirst) {
+    for (const std::string props : {"Q    q    P", "q    Q    P"}) {
+        for (const int level : {0, 1}) {
+            SCOPED_TRACE(props + " at level " + std::to_string(level));
+            const GameTest game({.blocks = {"..........."}, .props = {props}, .prepare = [&](BorvaleSaveData& record) {
+                                     record.currencyTakePointDatas = {{"sleigh_quarry0", level, {}}};
+                                     record.constructDatas = {{"sleigh_quarry0", level}};
+                                 }});
+            for (const auto& [mark, facing] : {std::pair('Q', Axis::Right), std::pair('q', -Axis::Right)}) {
+                const Vector3 place = game.Cell(0, static_cast<int>(props.find(mark)));
+                const Entity& end = *game.Entities().GetClosestEntityToPoint<FastTravelPointGroup>(place);
+                EXPECT_THAT(end.transform->Forward(), IsNear(facing));
+                EXPECT_EQ(end.Get<FastTravelPointComponent>().id, "sleigh_quarry");
+                EXPECT_EQ(end.Get<FastTravelPointComponent>().trigger->IsEnabled(), level > 0);
+                EXPECT_EQ(end.gameObject->RequireComponent<SleighRenderer>().builtViewRoot->IsActiveSelf(), level > 0);
+            }
+        }
+    }
 }
 
 } // namespace

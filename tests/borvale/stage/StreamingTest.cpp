@@ -7,7 +7,6 @@
 #include "engine/render/terrain/Terrain.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
-#include "venmora/ingame/camera/CameraFollowerComponent.h"
 #include "venmora/ingame/harvest/HarvesterComponent.h"
 
 #include <set>
@@ -32,7 +31,8 @@ bool IsOnScreen(const Vector3& cell) {
     constexpr float Half = CELL_SIZE / 2;
     constexpr std::array<Vector3, 4> Corners{{{-Half, 0, -Half}, {-Half, 0, Half}, {Half, 0, -Half}, {Half, 0, Half}}};
     return std::ranges::any_of(Corners, [&](const Vector3& corner) {
-        return Rect{{}, Vector2(1)}.Contains(Camera::Main().WorldToViewportPoint(cell + corner));
+        const Vector3 point = Camera::Main().WorldToViewportPoint(cell + corner);
+        return point.z > Camera::Main().nearClip && Rect{{}, Vector2(1)}.Contains(point);
     });
 }
 
@@ -128,22 +128,25 @@ TEST(StreamingTest, ACellComesBackAsItWasLeftAndStaysWholeWhileItIsDug) {
     EXPECT_FALSE(SnowAt(19, 0));
 }
 
-TEST(StreamingTest, TheStageStandsWhereTheCameraGoesToLookAndAgainAboutThePlayer) {
-    GameTest game(Wood());
-    GameObject& sight = GameObject::Create("Sight");
-    sight.transform->SetPosition(game.Cell(Road, 80));
-    game.Hub().onFocusCamera(game.Player().GetComponent<CameraFollowerComponent>(), sight, WaitSeconds(3), nullptr);
+TEST(StreamingTest, NoHoleShowsOnTheCamerasWayToAFarSightAndBack) {
+    for (const float distance : {100, 175}) {
+        GameTest game(Wood());
+        // As on a slow phone, where the budget is good for only a few cells a frame.
+        game.Hub().onSpawnedEntity.Subscribe([&](Entity&) { game.clock.Skip(0.0005); });
+        GameObject& sight = GameObject::Create("Sight");
+        sight.transform->SetPosition(game.Cell(Road, 80));
+        game.Hub().onFocusCamera(nullptr, sight, WaitSeconds(1), nullptr);
 
-    const auto isInTheMiddle = [&] {
-        return glm::distance(Vector2(Camera::Main().WorldToViewportPoint(sight.transform->Position())), Vector2(0.5f)) <
-               0.01f;
-    };
-    ASSERT_TRUE(game.StepUntil(isInTheMiddle));
-    game.StepSeconds(2);
-    EXPECT_EQ(HolesInView(), 0);
-    ASSERT_TRUE(game.StepUntil([&] { return !game.Hub().getFocusing(); }));
-    game.StepSeconds(2);
-    EXPECT_EQ(HolesInView(), 0);
+        bool hasSeenIt = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            game.Hub().onChangeCameraDistance(Lerp(100.0f, distance, static_cast<float>(frame) / 60));
+            game.Step();
+            hasSeenIt |= IsOnScreen(sight.transform->Position());
+            ASSERT_EQ(HolesInView(), 0) << "in frame " << frame << ", zooming to " << distance;
+        }
+        EXPECT_TRUE(hasSeenIt);
+        EXPECT_FALSE(game.Hub().getFocusing() || SnowAt(Road - 1, 80));
+    }
 }
 
 TEST(StreamingTest, ASavedPositionFarOutsideTheStageLoadsAtTheStart) {

@@ -97,4 +97,49 @@ TEST_F(Digging, AWalkThatIsCalledOffAtOnceDoesNotDisturbTheNext) {
     EXPECT_EQ(minion.Get<FollowerComponent>().navMeshAgent->stoppingDistance, 2);
 }
 
+TEST_F(Digging, AWalkerGivesUpAfterThirtySecondsAndOwesThatBlockNothing) {
+    Entity& minion = Recruit({-2, 0, 0});
+    Entity& unreached = Spawn("Block", {12, 0, 0});
+    Entity& next = Spawn("Block", {-8, 0, 0});
+    NavMeshAgent& agent = *minion.Get<FollowerComponent>().navMeshAgent;
+    Send(minion, unreached);
+    agent.speed = 0;
+    harness.StepSeconds(29.5);
+    EXPECT_EQ(FollowerCount(), 0);
+    harness.StepSeconds(1);
+    ASSERT_EQ(FollowerCount(), 1);
+    EXPECT_EQ(agent.stoppingDistance, 2);
+    EXPECT_EQ(agent.obstacleAvoidance, ObstacleAvoidance::LowQuality);
+
+    Send(minion, next);
+    ASSERT_TRUE(harness.StepUntil([&] { return Digs(minion); }));
+    hub->onRemovedEntity(unreached);
+    EXPECT_EQ(FollowerCount(), 0);
+}
+
+TEST_F(Digging, AHitSwellsAndRocksTheModelButTheLastOneOnlyLeavesDebris) {
+    auto& block = Spawn("Block", {8, 0, 0}).Get<HarvestableComponent>();
+    const Transform& view = *block.viewRoot;
+    std::vector<Vector3> spawned;
+    hub->onSpawnedEntity.Subscribe([&](Entity& effect) { spawned.push_back(effect.transform->Position()); });
+    const auto hit = [&] {
+        hub->onForceHarvest(player->Get<HarvesterComponent>(), block);
+        harness.Step(3);
+    };
+
+    hit();
+    EXPECT_THAT(view.LocalScale(), IsNear(Vector3(1.5f)));
+    const Vector3 tilted = view.Rotation() * Axis::Up;
+    EXPECT_THAT(tilted, IsNear(AngleAxis(5, Axis::Right) * Axis::Up)) << "about the line from the harvester";
+    harness.StepSeconds(0.3);
+    EXPECT_EQ(view.LocalScale(), Vector3(1));
+    EXPECT_EQ(view.Rotation(), Quaternion());
+
+    block.currentHealth = 1;
+    hit();
+    EXPECT_EQ(view.LocalScale(), Vector3(1));
+    EXPECT_EQ(view.Rotation(), Quaternion());
+    EXPECT_THAT(spawned, testing::ElementsAre(Vector3(8, 1, 0)));
+}
+
 } // namespace Venmora

@@ -65,4 +65,23 @@ TEST_F(Movement, AFocusVisitsItsTargetAndHandsControlBack) {
     EXPECT_TRUE(IsCentred(player->transform->Position()));
 }
 
+TEST_F(Movement, AShakeStaysNearThePlayerAndThenLetsTheCameraFollowAgain) {
+    const Transform& camera = *Camera::Main().transform;
+    const Vector3 rest = camera.Position();
+    hub->onStartShakeCamera(1);
+    float farthest = 0;
+    for (int frame = 0; frame < 55; ++frame) {
+        Step(1);
+        farthest = std::max(farthest, glm::distance(camera.Position(), rest));
+    }
+    EXPECT_THAT(farthest, testing::AllOf(testing::Gt(0.05f), testing::Lt(1)));
+
+    Step(10);
+    player->transform->SetPosition({5, 0, 0});
+    Step(2);
+    EXPECT_TRUE(IsCentred({5, 0, 0}));
+    EXPECT_TRUE(hub->onIsAngleOfView({5, 0, 0}));
+    EXPECT_FALSE(hub->onIsAngleOfView({50, 0, 45}));
+}
+
 } // namespace Venmora

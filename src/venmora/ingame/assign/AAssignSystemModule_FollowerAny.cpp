@@ -28,6 +28,7 @@ void RestoreStoppingDistance(FollowerComponent& follower) {
 
 struct AAssignSystemModule_FollowerAny::Walker {
     FollowerComponent* follower;
+    Assignment assignment;
     Vector3 goal;
     int walkNumber;
 };
@@ -64,6 +65,7 @@ void AAssignSystemModule_FollowerAny::CB_OnAssign(AssignerComponent& assigner, c
 void AAssignSystemModule_FollowerAny::ReturnToLeader(FollowerComponent& follower) {
     RestoreStoppingDistance(follower);
     follower.trigger->SetEnabled(true);
+    CB_OnReturnOther(follower);
     gameEvent->onStartFollow(*entityManager->RequireFirst<PlayerGroup>().data5, follower);
 }
 
@@ -71,11 +73,12 @@ void AAssignSystemModule_FollowerAny::ReturnToLeader(FollowerComponent& follower
 auto AAssignSystemModule_FollowerAny::BeginWalk(const Assignments& assignments, AssignTargetComponent& target)
     -> std::unique_ptr<Walk> {
     auto walk = std::make_unique<Walk>(assignments, target);
-    for (const auto& [assignee, slot] : assignments) {
-        auto& follower = assignee->owner->Get<FollowerComponent>();
+    for (const Assignment& each : assignments) {
+        auto& follower = each.assignee->owner->Get<FollowerComponent>();
         AAssignee_FollowerAny& plugin = PluginOf(follower);
         plugin.stoppingDistanceCache = std::exchange(follower.navMeshAgent->stoppingDistance, 0);
-        walk->walkers.push_back({&follower, AAssignTarget_FollowerAny::PositionOf(*slot), ++plugin.walkNumber});
+        walk->walkers.push_back(
+            {&follower, each, AAssignTarget_FollowerAny::PositionOf(*each.slot), ++plugin.walkNumber});
     }
     walk->onInterrupt.call = [this, &walk = *walk] { Interrupt(walk); };
     gameEvent->onRemovedEntity.Subscribe(&walk->onInterrupt, [&walk = *walk](Entity& entity) {
@@ -102,6 +105,9 @@ bool AAssignSystemModule_FollowerAny::StepWalker(const Walk& walk, const Walker&
     FollowerComponent& follower = *walker.follower;
     if (PluginOf(follower).walkNumber != walker.walkNumber) return false;
     if (walk.isInterrupted) {
+        // Left in its slot, it would be called away from other work when this target is released.
+        const auto& [assignee, slot] = walker.assignment;
+        if (slot->assignee == assignee) slot->assignee = nullptr;
         ReturnToLeader(follower);
         return false;
     }

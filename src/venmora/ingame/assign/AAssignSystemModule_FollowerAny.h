@@ -31,6 +31,8 @@ protected:
     virtual void CBAssignEffectCompleted(FollowerComponent& follower, AssignTargetComponent& assignTarget) = 0;
     // The followers have left their leader and are about to set off.
     virtual void CB_OnAssignOther(AssignerComponent&, const Assignments&, AssignTargetComponent&) {}
+    // The follower is about to follow again, for whatever reason.
+    virtual void CB_OnReturnOther(FollowerComponent&) {}
 
     // Has it follow the player, whoever sent it.
     void ReturnToLeader(FollowerComponent& follower);

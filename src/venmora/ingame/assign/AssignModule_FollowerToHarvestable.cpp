@@ -71,6 +71,10 @@ void AssignModule_FollowerToHarvestable::CB_OnAssignOther(AssignerComponent&, co
         each.assignee->owner->Get<FollowerComponent>().navMeshAgent->obstacleAvoidance = ObstacleAvoidance::None;
 }
 
+void AssignModule_FollowerToHarvestable::CB_OnReturnOther(FollowerComponent& follower) {
+    follower.navMeshAgent->obstacleAvoidance = ObstacleAvoidance::LowQuality;
+}
+
 void AssignModule_FollowerToHarvestable::OnAssignTriggerEnter(Entity& leader, Collider& other) {
     SendFollowers(leader, ComponentBehind<AssignTargetComponent>(other));
 }
@@ -97,11 +101,7 @@ Assignees AssignModule_FollowerToHarvestable::Candidates(const LeaderComponent& 
 void AssignModule_FollowerToHarvestable::ReleaseAllHarvester(HarvestableComponent& block) {
     auto* target = block.owner->GetComponent<AssignTargetComponent>();
     if (!ModuleOf<AssignTarget_HarvesterFollower>(target)) return;
-    for (AssigneeComponent* assignee : onReleaseAll(*target)) {
-        auto& follower = assignee->owner->Get<FollowerComponent>();
-        follower.navMeshAgent->obstacleAvoidance = ObstacleAvoidance::LowQuality;
-        ReturnToLeader(follower);
-    }
+    for (AssigneeComponent* assignee : onReleaseAll(*target)) ReturnToLeader(assignee->owner->Get<FollowerComponent>());
 }
 
 } // namespace Venmora::Ingame

@@ -19,6 +19,7 @@ private:
                         bool add) override;
     void CBAssignEffectCompleted(FollowerComponent& follower, AssignTargetComponent& assignTarget) override;
     void CB_OnAssignOther(AssignerComponent&, const Assignments& correctAssigneeDatas, AssignTargetComponent&) override;
+    void CB_OnReturnOther(FollowerComponent& follower) override;
 
     void OnAssignTriggerEnter(Entity& leader, Collider& other);
     // Does nothing for null, or for a target of another kind.
