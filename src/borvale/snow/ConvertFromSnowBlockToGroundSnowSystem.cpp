@@ -38,7 +38,6 @@ void System::SetupEvents() {
     gameEvent->cbCompletedHarvest.Subscribe(this, &System::CbCompleteHarvester);
     gameEvent->cbPostHarvesting.Subscribe(this, &System::OnDiged);
     gameEvent->onForcedRemoveSnowBlock.Subscribe(this, &System::PaintCompleted);
-    gameEvent->onRemovedEntity.Subscribe(this, &System::OnRemovedEntity);
     bv_GameState.onGeneratedSnowChunk.Subscribe(this, &System::OnGeneratedChunk);
 }
 
@@ -59,13 +58,6 @@ void System::CbCompleteHarvester(HarvestableComponent& block, const std::vector<
 
 void System::PaintCompleted(HarvestableComponent& block) {
     if (IsRemovable(block)) TryPaint(*block.owner, 0, true, false);
-}
-
-// Warmth takes a whole block but thaws only a circle. What is left of the square must not look as if it could be dug.
-void System::OnRemovedEntity(Entity& entity) {
-    const Vector3 position = entity.transform->Position();
-    if (IsSnowBlock(entity) && standingFills.contains({position.x, position.z}) && IsBroken(entity))
-        TryPaint(entity, RenderingTask::NATURAL_SNOW_PILEUP_MAX, false, true);
 }
 
 void System::OnGeneratedChunk(RenderingTask& chunk) {

@@ -34,7 +34,6 @@ private:
     void OnDiged(HarvestableComponent& block, HarvesterComponent&);
     void CbCompleteHarvester(HarvestableComponent& block, const std::vector<HarvesterComponent*>&);
     void PaintCompleted(HarvestableComponent& block);
-    void OnRemovedEntity(Entity& entity);
     void OnGeneratedChunk(RenderingTask& chunk);
 
     void Paint(RenderingTask& chunk, Vector2 place, float fillRate, bool updatePlacementTexture, bool onlyLowers);

@@ -114,14 +114,15 @@ TEST(GroundSnowTest, AMelterThawsACircleInItsSecondFrame) {
     EXPECT_NEAR(walker.component.meltFrameCounter, 4, 1);
 }
 
-TEST(GroundSnowTest, AMeltedBlockLeavesThinCoverButOneThatIsStreamedAwayStands) {
+TEST(GroundSnowTest, AMeltedBlockIsClearedButOneThatIsStreamedAwayStands) {
     GameTest game(Snowfield());
     const Vector3 melted = game.Cell(2, 3), streamed = game.Cell(2, 5);
     Entity& block = *BlockAt(melted).owner;
     game.Record().blockSaveData[block.Get<GridSnappingComponent>().position].remainHealth = 0;
+    game.Hub().onForcedRemoveSnowBlock(block.Get<HarvestableComponent>());
     game.Hub().onRemovedEntity(block);
     game.Hub().onRemovedEntity(*BlockAt(streamed).owner);
-    EXPECT_NEAR(SnowAt(melted), 0.75f, OneStep);
+    EXPECT_EQ(SnowAt(melted), 0);
     EXPECT_EQ(SnowAt(streamed), 1);
 
     game.Restart();
