@@ -2,7 +2,6 @@
 
 #include "borvale/cold/FreezeVignateCanvas.h"
 #include "borvale/data/components/FreezeTargetComponent.h"
-#include "borvale/sound/SettingsDataInstance.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "venmora/ecs/presets/LifeTimeComponent.h"
 #include "venmora/ecs/presets/SpawnSoundComponent.h"
-#include "venmora/ecs/resources/Singleton.h"
 #include "venmora/ingame/combat/HitpointComponent.h"
 #include "venmora/ingame/human/PlayerGroup.h"
 
@@ -69,9 +67,8 @@ void FreezingSystem::FadeStorm(float share) const {
     if (!isFreezing && snowStormInstance->IsPlaying()) snowStormInstance->Stop();
 
     if (!snowStormSoundInstance) return;
-    const float fullVolume = snowStormSoundInstance->maxVolume * Singleton::instance().settings->SoundVolume();
     float& volume = snowStormSoundInstance->audioSource->volume;
-    volume = Lerp(volume, isFreezing ? fullVolume : 0, share);
+    volume = Lerp(volume, isFreezing ? snowStormSoundInstance->maxVolume : 0, share);
 }
 
 void FreezingSystem::Chill(float deltaTime) const {

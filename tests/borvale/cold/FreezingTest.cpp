@@ -64,11 +64,11 @@ TEST_F(FreezingTest, FrostStormAndWindComeWithTheColdAndGoWithIt) {
     EXPECT_LT(StormSound().audioSource->volume, 0.01f);
 }
 
-TEST_F(FreezingTest, TheWindIsSilentWhenSoundsAreTurnedOff) {
+TEST_F(FreezingTest, TheWindFollowsTheColdAloneAndNotTheSoundSlider) {
     Preferences::SetFloat("SoundVolume", 0);
     game.Restart();
-    game.StepSeconds(3);
-    EXPECT_EQ(StormSound().audioSource->volume, 0);
+    game.StepSeconds(6);
+    EXPECT_NEAR(StormSound().audioSource->volume, StormSound().maxVolume, 0.01f);
 }
 
 TEST_F(FreezingTest, IceGrowsWithDamageThawsWithHealingAndSetsInDeath) {
