@@ -28,7 +28,10 @@ fs::path MakeTemporaryFolder() {
 } // namespace
 
 struct Harness::Gpu {
-    Window window{{.isOffscreen = true}};
+    explicit Gpu(const Options& options)
+        : window({.size = options.screenSize, .isOffscreen = true}), device(options.showsFrames ? &window : nullptr) {}
+
+    Window window;
     GraphicsDevice device;
 };
 
@@ -40,7 +43,7 @@ Harness::Harness(Options given) : clock(given.step), options(std::move(given)), 
         fs::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
-    if (options.graphics) gpu = std::make_unique<Gpu>();
+    if (options.graphics) gpu = std::make_unique<Gpu>(options);
     if (options.start) Start();
 }
 

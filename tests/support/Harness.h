@@ -26,6 +26,8 @@ public:
         SoundDevice* soundDevice = nullptr;
         // With a graphics device, textures are drawn as in the game, but the screen only when it is captured.
         bool graphics = false;
+        // Draws the screen in every frame, into a window that nobody sees. Needs the graphics option.
+        bool showsFrames = false;
         // Content of this test alone, by file name: {"scenes/Empty.json", "{}"}.
         std::map<std::string, std::string> files = {};
         // False leaves the first Start to the test, so that it can prepare the data folder.

@@ -13,8 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr int AnyIsland = 0;
-constexpr int MaxTiles = 4096;
-constexpr int MaxPolygonsPerTile = 1024;
+constexpr int MaxTiles = 8192;
+constexpr int MaxPolygonsPerTile = 512;
 constexpr int MaxSearchNodes = 8192;
 // A goal counts as reached from this far beside it.
 constexpr float GoalTolerance = 0.25f;

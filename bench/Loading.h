@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Borvale {
+
+// Followed by a data folder, it makes this program play until the game is playable.
+constexpr std::string_view LoadOption = "--load";
+
+// From the start of a new process, with a window, sound and the machine's clock, to the end of its first playable
+// frame. The save is one from late in a run.
+double SecondsToLoad();
+
+// What that process does. It ends the process, with success only once the game is playable.
+[[noreturn]] void PlayUntilPlayable(const std::filesystem::path& dataFolder);
+
+} // namespace Borvale

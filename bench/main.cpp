@@ -1,0 +1,103 @@
+#include "bench/Digger.h"
+#include "bench/Loading.h"
+#include "bench/Samples.h"
+#include "engine/scene/Assets.h"
+#include "venmora/core/CoreSettings.h"
+#include "venmora/core/save/SaveData.h"
+
+#include <sys/resource.h>
+
+namespace Borvale {
+namespace {
+
+void Report(std::string_view name, double value) {
+    fmt::print("{} {:.3f}\n", name, value);
+    std::fflush(stdout);
+}
+
+void MeasureDrawnFrames() {
+    constexpr double SecondsAnOuting = 10;
+    Samples frames(Samples::Clock::Wall);
+    for (Outing outing : LateOutings()) {
+        outing.setup.harness.graphics = outing.setup.harness.showsFrames = true;
+        Digger(outing).Dig(SecondsAnOuting, frames);
+    }
+    Report("drawn_frame_median_ms", frames.Median());
+    Report("drawn_frame_p99_ms", frames.Percentile(99));
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+void MeasureSimulation() {
+    constexpr double SecondsAnOuting = 40;
+    Samples frames(Samples::Clock::MainThread);
+    Samples bigStageFrames(Samples::Clock::MainThread);
+    // By turns, so that a change in the machine's pace falls on both.
+    for (const Outing& outing : LateOutings()) {
+        Digger(outing).Dig(SecondsAnOuting, frames);
+        Digger(OnBigStage(outing)).Dig(SecondsAnOuting, bigStageFrames);
+    }
+    Report("sim_frame_mean_ms", frames.Mean());
+    Report("sim_frame_p99_ms", frames.Percentile(99));
+    Report("big_stage_ratio", bigStageFrames.Mean() / frames.Mean());
+}
+
+void MeasureFullStage() {
+    constexpr double Seconds = 120;
+    Samples frames(Samples::Clock::MainThread);
+    Digger(FullStageOuting()).Dig(Seconds, frames);
+    Report("full_stage_sim_frame_mean_ms", frames.Mean());
+    Report("full_stage_sim_frame_p99_ms", frames.Percentile(99));
+}
+
+void MeasureSaving() {
+    constexpr int Saves = 30;
+    GameTest game(LateOutings().front().setup);
+    SaveData& save = *Assets::Load<CoreSettings>("CoreSettings")->saveData();
+    Samples snapshots(Samples::Clock::Wall);
+    for (int i = 0; i < Saves; ++i) {
+        game.StepSeconds(0.5); // as in play, other work has had the caches
+        snapshots.Time([&] {
+            if (!save.TrySave()) Fail("No snapshot could be taken");
+        });
+    }
+    Report("save_snapshot_ms", snapshots.Median());
+}
+
+void MeasureLoading() {
+    Report("load_s", SecondsToLoad());
+}
+
+struct Group {
+    std::string_view name;
+    void (*measure)();
+};
+
+// Drawing comes first, so that the peak of memory is its own.
+constexpr std::array Groups{Group{"drawn", MeasureDrawnFrames}, Group{"sim", MeasureSimulation},
+                            Group{"full_stage", MeasureFullStage}, Group{"save", MeasureSaving},
+                            Group{"load", MeasureLoading}};
+
+void Measure(const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names)
+        if (std::ranges::count(Groups, name, &Group::name) == 0) Fail("There is no group of figures named {}", name);
+    for (const Group& group : Groups)
+        if (names.empty() || std::ranges::count(names, group.name) > 0) group.measure();
+}
+
+} // namespace
+} // namespace Borvale
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+        if (arguments.size() == 2 && arguments[0] == Borvale::LoadOption) Borvale::PlayUntilPlayable(arguments[1]);
+        Borvale::Measure(arguments);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
