@@ -47,7 +47,7 @@ void ConstructionSystem::OnSpawnedEntity(Entity& entity) {
     if (!building) return;
     LoadSaveData(*building);
 
-    // Covered or not, quests find a building by this trigger.
+    // Covered or not, a quest that looks at a place finds the building there by this trigger.
     if (building->triggerEnterHandler) building->triggerEnterHandler->owner = &entity;
     if (!MayBeCovered(*building)) return;
     building->triggerEnterHandler->onTriggerEnter.Subscribe(this, OnTriggerEnter);

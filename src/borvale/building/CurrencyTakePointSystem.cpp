@@ -1,8 +1,8 @@
 #include "borvale/building/CurrencyTakePointSystem.h"
 
 #include "borvale/building/CurrencyTakeRequirementView.h"
+#include "borvale/data/PriceOf.h"
 #include "borvale/data/World.h"
-#include "borvale/data/components/CurrencyTakePointComponent.h"
 #include "borvale/data/save/BorvaleSaveData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Picture.h"
@@ -14,18 +14,6 @@
 
 namespace Borvale {
 namespace {
-
-// Null when there is nothing more to pay for.
-const CurrencyTakeData* PriceOf(const CurrencyTakePointComponent& point) {
-    return point.reqDefinition ? point.reqDefinition->GetData(point.level) : nullptr;
-}
-
-CurrencyTakeData::Amounts Remains(const CurrencyTakePointComponent& point, const CurrencyTakeData& price) {
-    CurrencyTakeData::Amounts remains = price.Requirements();
-    for (const auto& [currency, paid] : point.currencieTakes)
-        if (auto* remain = remains.GetElement(currency)) remain->value -= paid;
-    return remains;
-}
 
 // A level that the list lacks keeps the nearest height.
 void PlaceBillboard(const CurrencyTakePointComponent& point) {
@@ -181,7 +169,7 @@ void CurrencyTakePointSystem::UpdateRequireView(CurrencyTakePointComponent& poin
         if (point.padView) point.padView->SetActive(false);
         return;
     }
-    point.requireCurrencyView->UpdateView(Remains(point, *price), price->reqFriend);
+    point.requireCurrencyView->UpdateView(RemainsOf(point), price->reqFriend);
     if (point.additionalReqCond) point.additionalReqCond->UpdateView(*this, *point.owner);
 }
 

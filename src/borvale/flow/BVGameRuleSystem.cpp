@@ -63,9 +63,9 @@ void BVGameRuleSystem::SetupEvents() {
     gameEvent->onGameStart.Subscribe(this, &BVGameRuleSystem::OnGameStart);
     gameEvent->onGameStart.Subscribe(this, &BVGameRuleSystem::SetInitCamera);
     gameEvent->onChangePlayable.Subscribe(this, &BVGameRuleSystem::OnChangePlayable);
+    gameEvent->onGetFieldItem.Subscribe(this, &BVGameRuleSystem::OnGetFieldItem);
     gameEvent->onRemovedEntity.Subscribe(this, &BVGameRuleSystem::OnRemovedEntity);
     gameEvent->cbConstructEffectCompleted.Subscribe(this, &BVGameRuleSystem::RegisterUpdateNavMeshTask);
-    gameEvent->onGetFieldItem.Subscribe(this, &BVGameRuleSystem::OnGetFieldItem);
 }
 
 void BVGameRuleSystem::OnUpdate(float) {
@@ -78,8 +78,7 @@ void BVGameRuleSystem::OnUpdate(float) {
 
 void BVGameRuleSystem::OnPreloadedGame() {
     for (const auto& outfit : {bvResourceData->bootsItemModel, bvResourceData->clothesItemModel})
-        if (!gameEvent->onCheckHasInventoryItem(outfit))
-            gameEvent->onGetInventoryItem(outfit, 1);
+        if (!gameEvent->onCheckHasInventoryItem(outfit)) gameEvent->onGetInventoryItem(outfit, 1);
 
     player = entityManager->RequireFirst<PlayerGroup>().entity;
     player->transform->SetRotation(glm::normalize(saveData->playerRot));
@@ -107,11 +106,16 @@ void BVGameRuleSystem::BringRescuedMinion() const {
 
     // Ground behind a wall of blocks would not do: the minion could never follow.
     const Vector3 playerPosition = player->transform->Position();
-    const std::optional<Vector3> place = FindGroundNear(playerPosition, [&](const Vector3& ground) {
+    const auto isReachable = [&](const Vector3& ground) {
         return Navigation::CalculatePath(playerPosition, ground).status == PathStatus::Complete;
-    });
-    if (!place) return Log::Error("[BVGameRuleSystem] Failed to find a place to spawn a friend.");
+    };
+    // A minion never steps back, so it starts as far off as it would stop, where there is room.
     auto& follower = minion.Get<FollowerComponent>();
+    std::optional<Vector3> place = FindGroundNear(playerPosition, [&](const Vector3& ground) {
+        return glm::distance(ground, playerPosition) >= follower.navMeshAgent->stoppingDistance && isReachable(ground);
+    });
+    if (!place) place = FindGroundNear(playerPosition, isReachable);
+    if (!place) return Log::Error("[BVGameRuleSystem] Failed to find a place to spawn a friend.");
     follower.navMeshAgent->Warp(*place);
     gameEvent->onStartFollow(player->Get<LeaderComponent>(), follower);
 }

@@ -18,7 +18,7 @@ Transform* BinderOf(const BuildingComponent& building) {
     return parent && parent->gameObject->name == BN_TQR_BindBuildingActive::BINDPARENT_NAME ? parent : nullptr;
 }
 
-// The building that is recorded as bound on the cell, whose record is dropped; or else the active ones there.
+// The building that is recorded as bound on the cell, whose record is dropped; or else the free ones there.
 std::vector<BuildingComponent*> TakeBuildingsAt(AGameSystem& system, Vector2Int cell) {
     auto& bound = system.gameStat->bindActiveBuildings;
     const auto record = std::ranges::find_if(bound, [&](const auto& each) { return each.first == cell; });

@@ -1,8 +1,7 @@
 #include "borvale/quests/BN_TQR_ShowBuildReqCurrencyList.h"
 
-#include "borvale/data/assets/TakeRequirementDefinition.h"
+#include "borvale/data/PriceOf.h"
 #include "borvale/data/components/BuildingComponent.h"
-#include "borvale/data/components/CurrencyTakePointComponent.h"
 #include "borvale/quests/ConstructRemainCurrencyPanel.h"
 #include "borvale/quests/QuestCanvas.h"
 #include "borvale/quests/QuestStage.h"
@@ -11,24 +10,13 @@
 namespace Borvale {
 namespace {
 
-// What is left to pay of each currency of the point's level, from the last to the first.
-std::vector<CurrencyRequirement> RemainingAt(const CurrencyTakePointComponent& point) {
-    std::vector<CurrencyRequirement> remaining;
-    if (const CurrencyTakeData* price = point.reqDefinition->GetData(point.level))
-        price->Requirements().ForEach([&](const auto& required) {
-            CurrencyRequirement& rest = remaining.emplace_back(required.key, required.value);
-            for (const CurrencyRequirement& paid : point.currencieTakes)
-                if (IsSameItem(paid.type, rest.type)) rest.amount -= paid.amount;
-        });
-    return remaining;
-}
-
 void Refresh(const AGameSystem& system, const CurrencyTakePointComponent& point) {
     const ConstructRemainCurrencyPanel& list = *QuestStage::Panel(system).constructRemainCurrencyPanel;
-    for (const auto& [currency, amount] : RemainingAt(point)) {
-        list.UpdateText(currency, amount, system.gameEvent->GetCurrentCurrencyAmount(currency) >= amount);
-        if (amount <= 0) list.HideRow(currency);
-    }
+    RemainsOf(point).ForEach([&](const auto& remain) {
+        list.UpdateText(remain.key, remain.value,
+                        system.gameEvent->GetCurrentCurrencyAmount(remain.key) >= remain.value);
+        if (remain.value <= 0) list.HideRow(remain.key);
+    });
 }
 
 } // namespace
@@ -40,8 +28,8 @@ void BN_TQR_ShowBuildReqCurrencyList::OnTutorialQuestStarted(TutorialQuestDefini
     if (buildings.empty()) return;
 
     const auto& point = buildings.front()->owner->Get<CurrencyTakePointComponent>();
-    for (const auto& [currency, amount] : RemainingAt(point))
-        QuestStage::Panel(calledSystem).constructRemainCurrencyPanel->ShowRow(currency, amount);
+    ConstructRemainCurrencyPanel& list = *QuestStage::Panel(calledSystem).constructRemainCurrencyPanel;
+    RemainsOf(point).ForEach([&](const auto& remain) { list.ShowRow(remain.key, remain.value); });
     Refresh(calledSystem, point);
 
     // Only these handlers know the point and the system, and they end with the scene's hub.

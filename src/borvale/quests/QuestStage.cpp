@@ -13,7 +13,6 @@ namespace Borvale::QuestStage {
 namespace {
 
 constexpr float BuildingTolerance = 0.5f;
-constexpr Vector3 BuildingProbe{BuildingTolerance, 10000, BuildingTolerance};
 constexpr Vector3 FollowerProbe{1};
 
 } // namespace
@@ -25,12 +24,12 @@ Vector3 CellPoint(const AGameSystem& system, Vector2Int cell) {
 std::vector<BuildingComponent*> BuildingsAt(const AGameSystem& system, Vector2Int cell) {
     const Vector3 point = CellPoint(system, cell);
     std::vector<BuildingComponent*> buildings;
-    for (const Collider* collider : Physics::OverlapBox(point, BuildingProbe, LayerMask::Of(Layers::Default))) {
-        auto* building = ComponentBehind<BuildingComponent>(*collider);
-        if (!building || std::ranges::count(buildings, building) > 0) continue;
-        if (glm::distance(building->owner->transform->Position(), point) <= BuildingTolerance)
-            buildings.push_back(building);
-    }
+    // Not by their colliders, which one under snow has switched off.
+    system.entityManager->Foreach<ConstructionGroup>([&](ConstructionGroup& group) {
+        const Transform& root = *group.entity->transform;
+        const bool isBound = root.Parent() && !root.Parent()->gameObject->IsActiveInHierarchy();
+        if (!isBound && glm::distance(root.Position(), point) <= BuildingTolerance) buildings.push_back(&*group.data1);
+    });
     return buildings;
 }
 

@@ -6,7 +6,7 @@
 namespace Borvale::QuestStage {
 
 Vector3 CellPoint(const AGameSystem& system, Vector2Int cell);
-// The active buildings that stand on the cell, each once.
+// The buildings that stand on the cell and are not bound.
 std::vector<BuildingComponent*> BuildingsAt(const AGameSystem& system, Vector2Int cell);
 // The entities that the camera can be bound to and that have a collider at the point.
 std::vector<Entity*> CameraFollowersAt(const Vector3& point);

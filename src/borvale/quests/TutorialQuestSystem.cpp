@@ -44,7 +44,8 @@ void TutorialQuestSystem::ResetRecord(const AMissionDefinition& quest) const {
 }
 
 void TutorialQuestSystem::SetupTutorialQuests() {
-    const int passed = std::max(tutorialQuestSaveData->tutorialQuestProgress, 0);
+    int& passed = tutorialQuestSaveData->tutorialQuestProgress;
+    passed = std::max(passed, 0);
     for (const Quest& quest : Chain() | std::views::take(passed))
         for (auto* response : quest->Responses()) response->OnTutorialQuestStarted(*quest, *this, true);
 
@@ -61,7 +62,7 @@ void TutorialQuestSystem::NextQuestSetup() {
     // One that is met already shows nothing, but must not leave its building bound.
     const bool isMet = Record().progressCount >= quest->goalCount;
     for (auto* response : quest->Responses()) response->OnTutorialQuestStarted(*quest, *this, isMet);
-    canvas1->ShowUI(ClickableUIData(quest));
+    ShowQuestUI(quest);
 }
 
 Routine TutorialQuestSystem::NextQuestSetupAfterPause() {
@@ -106,7 +107,7 @@ Routine TutorialQuestSystem::UpdateViewInfoWithPlayable(Mission definition) {
 
 void TutorialQuestSystem::UpdateViewInfo(const Mission& definition, bool immediately) {
     if (definition && (Record().isCompleted || definition == Mission(CurrentQuest())))
-        canvas1->UpdateUI(ClickableUIData(definition), immediately);
+        UpdateQuestUI(definition, immediately);
 }
 
 Routine TutorialQuestSystem::WaitForPlay() const {

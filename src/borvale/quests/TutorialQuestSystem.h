@@ -41,6 +41,10 @@ private:
     QuestUIData ExchangeQuestUIData(const AMissionDefinition& mission) const;
     // The same with the quest's answer to a tap.
     QuestUIData ClickableUIData(const Mission& mission);
+    void ShowQuestUI(const Mission& mission) { canvas1->ShowUI(ClickableUIData(mission)); }
+    void UpdateQuestUI(const Mission& mission, bool immediately) {
+        canvas1->UpdateUI(ClickableUIData(mission), immediately);
+    }
     void ClearQuestUI(const AMissionDefinition& mission) const;
 
     std::shared_ptr<ChainRecord> tutorialQuestSaveData;

@@ -1,6 +1,8 @@
 #include "borvale/support/GameTest.h"
 #include "engine/render/Camera.h"
 #include "venmora/common/VectorExtensions.h"
+#include "venmora/ingame/follow/FollowerComponent.h"
+#include "venmora/ingame/follow/LeaderComponent.h"
 
 namespace Borvale {
 namespace {
@@ -16,6 +18,23 @@ TEST(GameMain, ADragWalksThePlayerAndARestartResumesThereWithTheMinions) {
     game.Restart();
     EXPECT_THAT(game.Player().transform->Position(), IsNear(stop, 0.05f));
     EXPECT_EQ(game.FollowerCount(), 3);
+    for (const FollowerComponent* minion : game.Player().Get<LeaderComponent>().followers)
+        EXPECT_THAT(minion->owner->transform->Position(), testing::Not(IsNear(stop, 2)));
+}
+
+TEST(GameMain, MinionsComeBackAlsoWhereThereIsNoRoomToStandApart) {
+    GameTest game({.blocks = {"#####", "##.##", "#####", "#...#", "#####"}, .props = {"", "  P"}, .minions = 4});
+    EXPECT_EQ(game.FollowerCount(), 4);
+    for (const FollowerComponent* minion : game.Player().Get<LeaderComponent>().followers)
+        EXPECT_THAT(minion->owner->transform->Position(), IsNear(game.Cell(1, 2), 2));
+}
+
+TEST(GameMain, ASavedPositionFarFromAnyGroundGivesWayToTheStartMark) {
+    GameTest game({.blocks = {"~~~~", "~..~", "~~~~"}, .props = {"", " P"}, .prepare = [](BorvaleSaveData& record) {
+                       record.positionSaveData->playerPos = {-500, 0, 900};
+                   }});
+    EXPECT_THAT(game.Logged(LogLevel::Warning), testing::Contains(testing::HasSubstr("position is invalid")));
+    EXPECT_TRUE(game.WalkTo(game.Cell(1, 2), 2));
 }
 
 TEST(GameMain, AForcedSaveHoldsAllThatTheFrameDid) {

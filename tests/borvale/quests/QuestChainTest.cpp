@@ -1,3 +1,4 @@
+#include "borvale/data/World.h"
 #include "borvale/data/components/BuildingComponent.h"
 #include "borvale/quests/BN_TQR_ShowBuildReqCurrencyList.h"
 #include "borvale/quests/MissionCounts.h"
@@ -28,10 +29,16 @@ void SkipTo(std::string_view name, BorvaleSaveData& record) {
     record.tutorialQuestSaveData->tutorialQuestProgress = static_cast<int>(quest - Chain().begin());
 }
 
+std::vector<std::string> BoundIds() {
+    std::vector<std::string> ids;
+    for (const auto& [cell, building] : QuestGame::Stat().bindActiveBuildings) ids.push_back(building->id);
+    return ids;
+}
+
 // A quest names its building by id and by cell, and both must follow the stage.
 void ExpectBuildingReady(const TutorialQuestDefinition& quest, const std::string& id) {
-    const bool isUnderSnow = !Building(id).IsActiveSelf();
-    EXPECT_TRUE(isUnderSnow || (Building(id).IsActiveInHierarchy() && !QuestGame::Costs().empty()));
+    EXPECT_THAT(BoundIds(), testing::Not(testing::Contains(id)));
+    EXPECT_FALSE(QuestGame::Costs().empty());
     for (const auto* list : quest.Responses<BN_TQR_ShowBuildReqCurrencyList>())
         EXPECT_THAT(Building(id).transform->Position(),
                     IsNear(GameTest::Cell(list->targetPosition.y, list->targetPosition.x)));
@@ -51,6 +58,36 @@ TEST(QuestChainTest, EveryQuestPointsSomewhereAndFindsItsBuildingReleased) {
         for (const auto& row : game.Panel().constructRemainCurrencyPanel->gameObject->Children()) row->SetActive(false);
     }
     EXPECT_THAT(game.Logged(LogLevel::Warning), testing::Not(testing::Contains(testing::HasSubstr("BN_TQR"))));
+}
+
+TEST(QuestChainTest, ARestartInAnyQuestResumesItWithTheSameBuildingsBound) {
+    QuestGame game({.harness = {.step = 0.05}});
+    for (size_t i = 0; i < Chain().size(); ++i) {
+        ASSERT_TRUE(game.PlayOnToNextQuest());
+        const auto before = std::tuple(game.Running(), BoundIds());
+        game.Restart();
+        EXPECT_EQ(std::tuple(game.Running(), BoundIds()), before);
+        game.Complete();
+    }
+}
+
+TEST(QuestChainTest, ABuildingUnderSnowListsItsCostsBeforeAndAfterItIsDugOut) {
+    const auto prepare = [](BorvaleSaveData& record) {
+        SkipTo("FifthFriend", record);
+        record.positionSaveData->playerPos = CellToWorld(18, 38, 64);
+    };
+    for (const bool digs : {false, true}) {
+        QuestGame game({.items = {"shovel"}, .prepare = prepare});
+        ASSERT_TRUE(game.PlayOnToNextQuest());
+        if (digs) {
+            game.PushTowards(game.Cell(18, 40), 1);
+            game.StepSeconds(8);
+        }
+        ASSERT_EQ(Building("bonfireGlacier0").IsActiveSelf(), digs);
+        game.Complete();
+        ASSERT_TRUE(game.PlayOnToNextQuest());
+        EXPECT_EQ(game.Costs().size(), 2u);
+    }
 }
 
 TEST(QuestChainTest, ABoundBridgeHoldsThePlayerBackAndItsQuestOpensTheWay) {
@@ -101,6 +138,7 @@ TEST(QuestChainTest, TheRunAfterTheEndingHasNoQuests) {
     ASSERT_TRUE(game.WalkTo(PadOf("airplane0")));
     ASSERT_TRUE(game.StepUntil([&] { return !oldPlayer; }, 120));
 
+    game.Record().isGameStartEffectPlayed = true;
     game.Restart();
     EXPECT_FALSE(game.Hub().fncGetCurrentQuestDef());
     game.Entities().Foreach<ConstructionGroup>([](ConstructionGroup& group) {

@@ -74,6 +74,14 @@ TEST(QuestSystemTest, AQuestPaysAndStartsTheNextButTheLastOnlyEnds) {
     EXPECT_FALSE(game.Panel().gameObject->IsActiveSelf());
 }
 
+TEST(QuestSystemTest, ASavedPlaceOutsideTheChainCountsAsItsNearestEnd) {
+    for (const auto& [place, running] : {std::pair(-3, "Only"), std::pair(7, "")}) {
+        GameTest::Setup setup = Yard();
+        setup.prepare = [&](BorvaleSaveData& record) { record.tutorialQuestSaveData->tutorialQuestProgress = place; };
+        EXPECT_EQ(QuestGame(setup, Quest("Only", 1)).Running(), running);
+    }
+}
+
 TEST(QuestSystemTest, CompletionWaitsForPlayAndTakesAWaitingArrowWithIt) {
     QuestGame game(Yard(), Chain({Quest("Dig", 1, None, R"({"$type": "BN_TQR_ShowTutoArrow"},
         {"$type": "BN_TQR_FocusEntity", "targetFocusTag": "snow", "isPlayOnTutoStarted": false})")}));

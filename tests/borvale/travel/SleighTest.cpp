@@ -51,9 +51,12 @@ TEST(Sleigh, CarriesThePlayerAndTheMinionsBothWaysOnceItIsBuilt) {
         game.StepSeconds(2);
         EXPECT_TRUE(IsPlayable()) << "Arriving must not start the next trip";
         EXPECT_THAT(PlayerPosition(), IsNear(to, 0.5f));
-        for (const FollowerComponent* minion : game.Player().Get<LeaderComponent>().followers)
+        for (const FollowerComponent* minion : game.Player().Get<LeaderComponent>().followers) {
             EXPECT_THAT(minion->owner->transform->Position(), IsNear(to, 5));
+            EXPECT_THAT(minion->owner->transform->Position(), testing::Not(IsNear(to, 1))) << "It is in the sleigh";
+        }
         game.Restart();
+        EXPECT_EQ(game.FollowerCount(), 2);
     }
 }
 
