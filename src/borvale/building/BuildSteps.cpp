@@ -3,7 +3,6 @@
 #include "borvale/data/components/CurrencyTakePointComponent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "venmora/ecs/entity/EntityComponent.h"
 #include "venmora/ecs/presets/TweenSystem.h"
 #include "venmora/ecs/resources/ResourcesData.h"
 #include "venmora/ingame/human/PlayerGroup.h"
@@ -37,20 +36,6 @@ Routine PrepareToPop(Ref<Transform> target, AnimationCurve curve) {
     return TweenSystem::Tween(PrepareSeconds, [target, curve = std::move(curve)](float progress) {
         target->SetLocalScale(Vector3(Clamp01(curve.Evaluate(progress))));
     });
-}
-
-void DestroyChildren(const Transform& parent) {
-    for (const auto& child : parent.gameObject->Children()) {
-        child->SetActive(false);
-        child->Destroy();
-    }
-}
-
-Entity& SpawnEffect(AGameSystem& system, const Template<EntityComponent>& effect, const Vector3& position) {
-    Entity& entity = system.gameFunction->onSpawnEntityFromPool(effect);
-    entity.transform->SetPosition(position);
-    system.gameEvent->onSpawnedEntity(entity);
-    return entity;
 }
 
 void CompleteBuild(AGameSystem& system, Entity& site) {

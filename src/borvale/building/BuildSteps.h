@@ -4,8 +4,8 @@
 
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Task.h"
-#include "engine/scene/Template.h"
 #include "venmora/ecs/hub/Forward.h"
 
 namespace Borvale {
@@ -18,11 +18,6 @@ Vector3 PopScale(float progress);
 Routine Pop(Ref<Transform> target, float duration = PopSeconds);
 // Scales the object by the curve, to make way for what pops up next.
 Routine PrepareToPop(Ref<Transform> target, AnimationCurve curve);
-
-// Their colliders go at once.
-void DestroyChildren(const Transform& parent);
-// A pooled entity, announced at that position.
-Entity& SpawnEffect(AGameSystem& system, const Template<EntityComponent>& effect, const Vector3& position);
 
 // Ends a build whose colliders are in place. A player who is caught in them is put back on the site's pad.
 void CompleteBuild(AGameSystem& system, Entity& site);

@@ -3,6 +3,7 @@
 #include "borvale/building/BuildSteps.h"
 #include "venmora/ecs/presets/LifeTimeComponent.h"
 #include "venmora/ecs/presets/TweenSystem.h"
+#include "venmora/ecs/system/SpawnAt.h"
 
 namespace Borvale {
 namespace {
@@ -29,7 +30,7 @@ Routine BuildingDefinition_Antenna::BuildEffectIE(AGameSystem& calledSystem, Bui
     co_await TweenSystem::WaitTime(WarmUpSeconds);
 
     const Vector3 top = building.rendererRoot->Position() + fieldItemSearchEffectSpawnOffset;
-    const Entity& pulse = SpawnEffect(calledSystem, fieldItemSearchEffectPrefab, top);
+    const Entity& pulse = SpawnAt(calledSystem, fieldItemSearchEffectPrefab, top);
     co_await TweenSystem::WaitTime(pulse.Get<LifeTimeComponent>().lifetime);
     calledSystem.gameEvent->onStartSearchFieldItem(Nearest(objectDataOnLevel, building.currentLevel - 1).searchItem);
 }

@@ -2,6 +2,7 @@
 
 #include "borvale/building/BuildSteps.h"
 #include "borvale/data/World.h"
+#include "venmora/common/GameObjectExtensions.h"
 #include "venmora/ecs/presets/TweenSystem.h"
 
 namespace Borvale {

@@ -1,15 +1,16 @@
 #include "borvale/building/ConstructEffect_BombThrown.h"
 
-#include "borvale/building/BuildSteps.h"
 #include "borvale/data/components/ToolUserComponent.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/base/Waits.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "venmora/common/GameObjectExtensions.h"
 #include "venmora/common/PhysicsUtility.h"
 #include "venmora/common/VectorExtensions.h"
 #include "venmora/ecs/presets/TweenSystem.h"
+#include "venmora/ecs/system/SpawnAt.h"
 #include "venmora/ingame/human/PlayerGroup.h"
 
 namespace Borvale {
@@ -58,7 +59,7 @@ Routine ConstructEffect_BombThrown::ConstructEffectIE(AGameSystem& calledSystem,
     co_await TweenSystem::WaitTime(Launch(*bomb, target) / 2);
 
     bomb->gameObject->Destroy();
-    SpawnEffect(calledSystem, explosionEffectPrefab, target);
+    SpawnAt(calledSystem, explosionEffectPrefab, target);
 }
 
 void ConstructEffect_BombThrown::PutInHand(const BigBombView& bomb, const Entity& player) const {
@@ -66,8 +67,7 @@ void ConstructEffect_BombThrown::PutInHand(const BigBombView& bomb, const Entity
     bomb.transform->SetParent(&*player.Get<ToolUserComponent>().rightHandRoot);
     bomb.transform->SetLocalPosition(viewSpawnLocalPos);
     bomb.gameObject->RequireComponent<Collider>().SetEnabled(false);
-    bomb.particleRoot->gameObject->SetActive(false);
-    bomb.particleRoot->gameObject->SetActive(true);
+    Reactivate(*bomb.particleRoot->gameObject);
 }
 
 } // namespace Borvale

@@ -9,6 +9,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/base/Log.h"
 #include "venmora/common/AnimatorExtensions.h"
+#include "venmora/common/GameObjectExtensions.h"
 #include "venmora/common/TransformExtensions.h"
 #include "venmora/ecs/glue/AnimationEventHandler.h"
 #include "venmora/ecs/presets/TweenSystem.h"
@@ -126,11 +127,8 @@ void ConstructEffect_Common::ShowHandTool(Entity& helper) const {
 
     auto& blows = AnimatorOf(helper).gameObject->RequireComponent<AnimationEventHandler>();
     blows.Claim(helper);
-    blows.onAnimationEventActivate.Subscribe(tool, [tool](Entity&) {
-        GameObject& debris = *tool->vFXHitDebrisPlayer->gameObject;
-        debris.SetActive(false);
-        debris.SetActive(true);
-    });
+    blows.onAnimationEventActivate.Subscribe(tool,
+                                             [tool](Entity&) { Reactivate(*tool->vFXHitDebrisPlayer->gameObject); });
 }
 
 } // namespace Borvale

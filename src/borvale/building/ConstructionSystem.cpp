@@ -2,6 +2,7 @@
 
 #include "borvale/building/ABuildingDefinition.h"
 #include "borvale/building/BuildSteps.h"
+#include "venmora/common/GameObjectExtensions.h"
 #include "venmora/ecs/glue/ColliderHandlers.h"
 #include "venmora/ingame/camera/CameraFollowerComponent.h"
 #include "venmora/ingame/harvest/HarvestableComponent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "borvale/data/assets/TakeRequirementDefinition.h"
+#include "borvale/data/views/PriceRows.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -11,13 +11,11 @@ class VerticalLayoutGroup;
 
 namespace Borvale {
 
-class RequireCurrencyView;
-
 // The billboard over a take point, which lists what is still to be paid.
 class CurrencyTakeRequirementView : public Component {
 public:
     // Starts out hidden.
-    void InitializeView();
+    void InitializeView() const;
     void Show() const;
     void Hide() const;
     // A currency of which nothing remains has no row.
@@ -30,14 +28,10 @@ public:
     Ref<RequireCurrencyView> requireCurrencyViewFriend;
     Ref<VerticalLayoutGroup> requireCurrencyViewsRoot;
 
-    std::vector<Ref<RequireCurrencyView>> requireCurrencyViews;
+    PriceRows requireCurrencyViews;
 
     REFLECT(CurrencyTakeRequirementView, Component, canvasRoot, animator, takeStartCountFillImage,
             requireCurrencyViewBase, requireCurrencyViewFriend, requireCurrencyViewsRoot)
-
-private:
-    // Made on first need.
-    RequireCurrencyView& RowOf(const Asset<CurrencyModel>& currency);
 };
 
 } // namespace Borvale

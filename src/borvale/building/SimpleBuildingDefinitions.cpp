@@ -1,6 +1,7 @@
 #include "borvale/building/SimpleBuildingDefinitions.h"
 
 #include "borvale/building/BuildSteps.h"
+#include "venmora/ecs/system/SpawnAt.h"
 
 namespace Borvale {
 
@@ -16,7 +17,7 @@ void BuildingDefinition_Appear::OnBuildImmediately(AGameSystem&, BuildingCompone
 void BuildingDefinition_Disappear::OnBuild(AGameSystem& calledSystem, BuildingComponent& building) {
     building.rendererRoot->gameObject->SetActive(false);
     Celebrate(calledSystem);
-    if (disappearEffectPrefab) SpawnEffect(calledSystem, disappearEffectPrefab, building.rendererRoot->Position());
+    if (disappearEffectPrefab) SpawnAt(calledSystem, disappearEffectPrefab, building.rendererRoot->Position());
     CompleteBuild(calledSystem, *building.owner);
 }
 

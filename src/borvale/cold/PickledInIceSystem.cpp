@@ -3,6 +3,7 @@
 #include "borvale/cold/DE_PickledInIce.h"
 #include "borvale/cold/PickledInIceEffect.h"
 #include "borvale/data/assets/BV_ResourceData.h"
+#include "venmora/ecs/system/SpawnAt.h"
 #include "venmora/ingame/combat/HitpointComponent.h"
 
 namespace Borvale {
@@ -46,9 +47,7 @@ void PickledInIceSystem::OnDamage(const std::vector<HitpointComponent*>& targets
 }
 
 void PickledInIceSystem::BurstAbove(const Entity& character) const {
-    Entity& burst = gameFunction->onSpawnEntityFromPool(resourceData->pickledInIceVFXPrefab);
-    burst.transform->SetPosition(character.transform->Position() + Axis::Up * BurstHeight);
-    gameEvent->onSpawnedEntity(burst);
+    SpawnAt(*this, resourceData->pickledInIceVFXPrefab, character.transform->Position() + Axis::Up * BurstHeight);
 }
 
 } // namespace Borvale

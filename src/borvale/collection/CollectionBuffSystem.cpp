@@ -21,6 +21,8 @@ void CollectionBuffSystem::OnGameStart() {
         .GetNewCollectionUIData = [this](const CollectionUIData& data) { return GetCurrentCollectionUIData(data); },
         .GetCanUpgrade = [this](const CollectionUIData& data) { return GetCanUpgrade(data); },
         .OnUpgrade = [this](const CollectionUIData& data) { OnClickedUpgradeButton(data); },
+        // Closing the list hands control back, so it must not open while something else has taken that away.
+        .GetCanShow = [this] { return gameStat->playable; },
         .OnClickShowButton = [this] { ShowUI(); },
         .OnClickCloseButton = [this] { CloseUI(); },
         .OnClickCollectButton = [this] { CheckShowButtonUI(); },

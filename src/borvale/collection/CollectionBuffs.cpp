@@ -9,7 +9,7 @@ namespace Borvale {
 
 void CollectionBuff_PlayerMoveSpeed::ApplyBuff(int currentLevel, Entity& applyTarget, AGameSystem&) const {
     if (auto* move = applyTarget.GetComponent<MoveComponent>())
-        move->moveSpeed.ReplaceBuff<BuffEffector>(GetValueNow(currentLevel));
+        move->moveSpeed.ReplaceBuff<BuffEffector>(MultiplierAt(currentLevel));
 }
 
 HarvesterComponent* AToolCollectionBuff::DiggerWithTool(const Entity& entity) const {
@@ -20,12 +20,12 @@ HarvesterComponent* AToolCollectionBuff::DiggerWithTool(const Entity& entity) co
 
 void CollectionBuff_ToolPower::ApplyBuff(int currentLevel, Entity& applyTarget, AGameSystem&) const {
     if (auto* digger = DiggerWithTool(applyTarget))
-        digger->harvestPower.ReplaceBuff<BuffEffector>(GetValueNow(currentLevel));
+        digger->harvestPower.ReplaceBuff<BuffEffector>(MultiplierAt(currentLevel));
 }
 
 void CollectionBuff_ToolSpeed::ApplyBuff(int currentLevel, Entity& applyTarget, AGameSystem&) const {
     if (auto* digger = DiggerWithTool(applyTarget))
-        digger->harvestSpeed.ReplaceBuff<BuffEffector>(GetValueNow(currentLevel));
+        digger->harvestSpeed.ReplaceBuff<BuffEffector>(MultiplierAt(currentLevel));
 }
 
 } // namespace Borvale

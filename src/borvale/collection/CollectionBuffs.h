@@ -3,27 +3,22 @@
 // The kinds of collection buff. A number carries one effector of a kind, so the item that was applied last decides.
 
 #include "borvale/collection/CollectionBuff.h"
-#include "venmora/ingame/common/IBuffEffectorNumeric.h"
+#include "borvale/data/ScalingBuff.h"
 
 namespace Borvale {
 
-// Scales what levels have made of a number, ahead of boosts and the cold. Each kind of buff has a class of its own.
+// Scales what levels have made of a number, ahead of boosts and the cold.
 template <class Kind>
-class CollectionEffector : public IBuffEffectorNumeric<float> {
-public:
-    explicit CollectionEffector(float percent) : multiplier(percent / 100 + 1) {}
-
-    int Priority() const override { return 2; }
-    float Function(float value) const override { return multiplier * value; }
-
-    float multiplier;
-};
+using CollectionEffector = ScalingBuff<Kind, 2>;
 
 // A buff that grows by its initial value with every level.
 class ALinearCollectionBuff : public CollectionBuff {
 public:
     float GetValueNow(int currentLevel) const override { return GetInitialValue() * static_cast<float>(currentLevel); }
     float GetValueAfterUpgrade(int currentLevel) const override { return GetValueNow(currentLevel + 1); }
+
+protected:
+    float MultiplierAt(int level) const { return GetValueNow(level) / 100 + 1; }
 };
 
 class CollectionBuff_PlayerMoveSpeed : public ALinearCollectionBuff {

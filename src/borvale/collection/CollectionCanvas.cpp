@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "venmora/common/CoroutineUtility.h"
+#include "venmora/common/GameObjectExtensions.h"
 
 namespace Borvale {
 namespace {
@@ -42,7 +43,9 @@ void CollectionCanvas::SetupUI(Hooks canvasHooks) {
 void CollectionCanvas::ShowCollectionButton() {
     collectionButton->gameObject->SetActive(true);
     collectionButton->onClick.Clear();
-    collectionButton->onClick.Subscribe(this, &CollectionCanvas::ShowCollectionPanel);
+    collectionButton->onClick.Subscribe(this, [this] {
+        if (!hooks.GetCanShow || hooks.GetCanShow()) ShowCollectionPanel();
+    });
 }
 
 void CollectionCanvas::SetCollectionButtonInteractable(bool isInteractable) const {
@@ -93,8 +96,7 @@ void CollectionCanvas::HideNewCollectionPanel() {
 
 void CollectionCanvas::OpenDetail(const CollectionUIData& data, Vector2 position) {
     detailHide.Stop();
-    collectionDetailPanel->gameObject->SetActive(false); // starts its animation anew
-    collectionDetailPanel->gameObject->SetActive(true);
+    Reactivate(*collectionDetailPanel->gameObject);
     const bool canUpgrade = hooks.GetCanUpgrade && hooks.GetCanUpgrade(data);
     collectionDetailPanel->ShowUI(data, canUpgrade, [this, data] { Upgrade(data); }, position);
 }

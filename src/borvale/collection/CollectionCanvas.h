@@ -25,6 +25,7 @@ public:
         std::function<CollectionUIData(const CollectionUIData&)> GetNewCollectionUIData;
         std::function<bool(const CollectionUIData&)> GetCanUpgrade;
         std::function<void(const CollectionUIData&)> OnUpgrade;
+        std::function<bool()> GetCanShow; // whether the button may open the list now
         std::function<void()> OnClickShowButton;
         std::function<void()> OnClickCloseButton;   // of the list or of an announcement
         std::function<void()> OnClickCollectButton; // of an announcement

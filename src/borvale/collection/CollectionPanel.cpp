@@ -1,12 +1,11 @@
 #include "borvale/collection/CollectionPanel.h"
 
 #include "borvale/collection/CollectionItemButton.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Waits.h"
 #include "engine/ui/Button.h"
-#include "venmora/common/AnimatorExtensions.h"
 #include "venmora/common/CoroutineUtility.h"
-
-#include <ranges>
+#include "venmora/common/Panels.h"
 
 namespace Borvale {
 namespace {
@@ -17,10 +16,7 @@ constexpr float DealInterval = 0.05f;
 
 void CollectionPanel::ShowUI(const std::vector<CollectionUIData>& collection,
                              const std::function<void(const CollectionUIData&)>& onClickedCollectionItemButton) {
-    for (const auto& child : collectionItemButtonsParent->gameObject->Children() | std::views::reverse) {
-        child->SetActive(false); // or it would keep its place in this frame's layout
-        child->Destroy();
-    }
+    DestroyChildren(*collectionItemButtonsParent);
     collectionItemButtons.clear();
     for (const CollectionUIData& data : collection) {
         CollectionItemButton& button = Instantiate(collectionItemButtonPrefab, &*collectionItemButtonsParent);
@@ -32,7 +28,7 @@ void CollectionPanel::ShowUI(const std::vector<CollectionUIData>& collection,
 }
 
 void CollectionPanel::HideUI() const {
-    animator->Play("Hide");
+    animator->Play(HideState);
 }
 
 Ref<CollectionItemButton> CollectionPanel::GetCollectionItemButton(const std::string& saveKey) const {
@@ -42,11 +38,7 @@ Ref<CollectionItemButton> CollectionPanel::GetCollectionItemButton(const std::st
 
 void CollectionPanel::Awake() {
     okButton->onClick.Subscribe(this, [this] { OnClickedOkButton(); });
-    ListenAnimationComplete(*animator, this, [this](AnimatorName state) {
-        if (state != "Hide") return;
-        animator->gameObject->SetActive(false);
-        onCompletedHideAnimation();
-    });
+    DeactivateWhenHidden(*animator, *animator->gameObject, [this] { onCompletedHideAnimation(); });
 }
 
 Routine CollectionPanel::ShowButtonsIE(Buttons buttons, float interval) {

@@ -1,10 +1,11 @@
 #include "borvale/collection/NewCollectionPanel.h"
 
 #include "borvale/collection/CollectionUIData.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "venmora/common/AnimatorExtensions.h"
+#include "venmora/common/Panels.h"
 
 namespace Borvale {
 namespace {
@@ -21,14 +22,12 @@ void NewCollectionPanel::ShowUI(const CollectionUIData& data) const {
 }
 
 void NewCollectionPanel::HideUI() const {
-    animator->CrossFade("Hide", HideBlend);
+    animator->CrossFade(HideState, HideBlend);
 }
 
 void NewCollectionPanel::Awake() {
     okButton->onClick.Subscribe(this, [this] { OnClickedOkButton(); });
-    ListenAnimationComplete(*animator, this, [this](AnimatorName state) {
-        if (state == "Hide") gameObject->SetActive(false);
-    });
+    DeactivateWhenHidden(*animator, *gameObject);
 }
 
 } // namespace Borvale

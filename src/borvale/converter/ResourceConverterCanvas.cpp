@@ -6,7 +6,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "venmora/common/AnimatorExtensions.h"
+#include "venmora/common/GameObjectExtensions.h"
+#include "venmora/ecs/entity/Entity.h"
 #include "venmora/outgame/item/CurrencyModel.h"
 
 namespace Borvale {
@@ -15,18 +16,10 @@ void ResourceConverterCanvas::Initialize(std::function<void()> onClickedConvertB
                                          std::function<void(int)> onClickedPanelButton,
                                          std::function<bool(const Slot&)> checkButtonInteractable,
                                          std::function<void(float)> onConvertAmountSliderValueChanged) {
-    ListenAnimationComplete(*convertPanelAnimator, this, [this](AnimatorName state) {
-        if (state == "Hide") convertPanelParent->SetActive(false);
-    });
     convertButton->onClick.Subscribe(this, std::move(onClickedConvertButton));
-    closeButton->onClick.Subscribe(this, &ResourceConverterCanvas::Close);
     convertAmountSlider->onValueChanged.Subscribe(this, std::move(onConvertAmountSliderValueChanged));
     onClickedButton = std::move(onClickedPanelButton);
     fncCheckButtonInteractable = std::move(checkButtonInteractable);
-}
-
-bool ResourceConverterCanvas::isShow() const {
-    return convertPanelParent->IsActiveSelf();
 }
 
 void ResourceConverterCanvas::Show(AGameSystem&, CanvasOpenFieldComponent& opener) {
@@ -36,14 +29,7 @@ void ResourceConverterCanvas::Show(AGameSystem&, CanvasOpenFieldComponent& opene
     sourceReqAmountText->SetText(std::to_string(converter.sourceReqAmount));
     destAmountText->SetText(std::to_string(converter.destGetAmount));
     SetupAutoGeneratingPanels(converter);
-    convertPanelParent->SetActive(true);
-}
-
-void ResourceConverterCanvas::Close() const {
-    if (convertPanelAnimator->IsRunning())
-        convertPanelAnimator->Play("Hide");
-    else
-        convertPanelParent->SetActive(false); // a cut-scene has hidden the canvases
+    sheet.Open(*convertPanelParent, *convertPanelAnimator, *closeButton);
 }
 
 float ResourceConverterCanvas::convertSliderValue() const {
@@ -73,7 +59,7 @@ void ResourceConverterCanvas::SetupAutoGeneratingPanels(const ResourceConverterC
 
 void ResourceConverterCanvas::UpdateAutoGeneratingPanels(const ResourceConverterComponent& converter) const {
     if (!isShow()) return;
-    // The sheet may still be closing on another converter's panels.
+    // Where two spots overlap, the panels may be another converter's.
     for (size_t i = 0; i < std::min(converter.autoGeneratingDatas.size(), autoGeneratingPanels.size()); ++i) {
         const Slot& slot = converter.autoGeneratingDatas[i];
         autoGeneratingPanels[i]->UpdateData(slot, fncCheckButtonInteractable(slot));
@@ -81,8 +67,7 @@ void ResourceConverterCanvas::UpdateAutoGeneratingPanels(const ResourceConverter
 }
 
 void ResourceConverterCanvas::AddPanel() {
-    GameObject& copy = Instantiate(*autoGeneratingPanelBase->gameObject, autoGeneratingPanelBase->transform->Parent());
-    auto& panel = copy.RequireComponent<ResourceAutoGeneratingPanel>();
+    auto& panel = InstantiatePattern(*autoGeneratingPanelBase, autoGeneratingPanelBase->transform->Parent());
     panel.Initialize([this, index = static_cast<int>(autoGeneratingPanels.size())] { onClickedButton(index); });
     autoGeneratingPanels.emplace_back(panel);
 }

@@ -2,9 +2,9 @@
 
 #include "borvale/data/components/CanvasOpenFieldComponent.h"
 #include "borvale/data/components/ResourceConverterComponent.h"
+#include "borvale/data/views/Sheet.h"
 
 namespace Engine {
-class Button;
 class Picture;
 } // namespace Engine
 
@@ -21,10 +21,9 @@ public:
                     std::function<bool(const Slot&)> checkButtonInteractable,
                     std::function<void(float)> onConvertAmountSliderValueChanged);
 
-    // Stays true until the hiding animation is over.
-    bool isShow() const override;
+    bool isShow() const override { return sheet.IsOpen(); }
     void Show(AGameSystem& calledSystem, CanvasOpenFieldComponent& opener) override;
-    void Hide(AGameSystem&) override { Close(); }
+    void Hide(AGameSystem&) override { sheet.Close(); }
 
     float convertSliderValue() const;
     void UpdateConvertAmount(int amount) const;
@@ -38,7 +37,7 @@ public:
 
     Ref<ResourceAutoGeneratingPanel> autoGeneratingPanelBase; // an inactive pattern; its copies go beside it
     Ref<GameObject> convertPanelParent;
-    Ref<Animator> convertPanelAnimator; // has the state "Hide"
+    Ref<Animator> convertPanelAnimator;
     Ref<Picture> sourceIconImage;
     Ref<Picture> destIconImage;
     Ref<Slider> convertAmountSlider;
@@ -54,9 +53,9 @@ public:
             closeButton)
 
 private:
-    void Close() const;
     void AddPanel();
 
+    Sheet sheet;
     std::function<void(int)> onClickedButton;
     std::function<bool(const Slot&)> fncCheckButtonInteractable;
 };

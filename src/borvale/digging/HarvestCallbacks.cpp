@@ -11,6 +11,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "venmora/common/GameObjectExtensions.h"
 #include "venmora/ingame/harvest/HarvestSystem.h"
 #include "venmora/ingame/harvest/HarvestableComponent.h"
 #include "venmora/ingame/human/PlayerGroup.h"
@@ -70,11 +71,8 @@ void HarvestableCB_PlayToolsHarvestVFX::OnHarvestableActCallback(HarvestSystem&,
     const auto* user = harvester.owner->GetComponent<ToolUserComponent>();
     if (!user) return;
 
-    for (const auto& [id, view] : user->toolInstances) {
-        if (!view->gameObject->IsActiveSelf()) continue;
-        view->vFXHitDebrisPlayer->gameObject->SetActive(false);
-        view->vFXHitDebrisPlayer->gameObject->SetActive(true);
-    }
+    for (const auto& [id, view] : user->toolInstances)
+        if (view->gameObject->IsActiveSelf()) Reactivate(*view->vFXHitDebrisPlayer->gameObject);
 }
 
 void HarvestableCB_PlaySFX::OnHarvestableActCallback(HarvestSystem& system, HarvesterComponent&,

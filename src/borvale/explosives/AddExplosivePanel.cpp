@@ -1,7 +1,9 @@
 #include "borvale/explosives/AddExplosivePanel.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "venmora/common/Panels.h"
 
 namespace Borvale {
 
@@ -27,14 +29,12 @@ void AddExplosivePanel::UpdateAddButtonsInteractable(bool isInteractable) const 
     rewardButton->SetInteractable(isInteractable);
 }
 
-void AddExplosivePanel::OnAnimationCompleted(AnimatorName state) {
-    if (state != "hide") return;
-    gameObject->SetActive(false);
-    if (hooks.OnHidden) hooks.OnHidden();
-}
-
 void AddExplosivePanel::Awake() {
     animator = gameObject->RequireComponent<Animator>();
+    const auto onHidden = [this] {
+        if (hooks.OnHidden) hooks.OnHidden();
+    };
+    DeactivateWhenHidden(*animator, *gameObject, onHidden, "hide");
     addButton->onClick.Subscribe(this, &AddExplosivePanel::OnAddClicked);
     rewardButton->onClick.Subscribe(this, &AddExplosivePanel::OnRewardClicked);
     closeButton->onClick.Subscribe(this, &AddExplosivePanel::HideUI);
@@ -42,14 +42,19 @@ void AddExplosivePanel::Awake() {
 
 void AddExplosivePanel::OnAddClicked() const {
     if (!hooks.GetCanBuyExplosive || !hooks.GetCanBuyExplosive()) return;
-    animator->Play("hot");
+    Wobble();
     if (hooks.OnClickAddButton) hooks.OnClickAddButton();
     PlaySE();
 }
 
 void AddExplosivePanel::OnRewardClicked() const {
-    animator->Play("hot");
+    Wobble();
     PlaySE();
+}
+
+// Not on its way out: it would never get there, and could not be closed again.
+void AddExplosivePanel::Wobble() const {
+    if (isShowing) animator->Play("hot");
 }
 
 void AddExplosivePanel::PlaySE() const {

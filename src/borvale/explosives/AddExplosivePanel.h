@@ -2,7 +2,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
-#include "venmora/common/AnimatorExtensions.h"
 #include "venmora/ecs/hub/Forward.h"
 
 namespace Engine {
@@ -12,7 +11,7 @@ class Button;
 namespace Borvale {
 
 // The panel that sells explosives for tokens. Its object carries an Animator, and is inactive while it is closed.
-class AddExplosivePanel : public Component, public IAnimationCompletedHandler {
+class AddExplosivePanel : public Component {
 public:
     // Any may be left empty.
     struct Hooks {
@@ -30,8 +29,6 @@ public:
     void HideUI();
     void UpdateAddButtonsInteractable(bool isInteractable) const;
 
-    void OnAnimationCompleted(AnimatorName state) override;
-
     Ref<Button> addButton;
     Ref<Button> rewardButton;
     Ref<Text> priceText;
@@ -45,6 +42,7 @@ private:
     void Awake() override;
     void OnAddClicked() const;
     void OnRewardClicked() const;
+    void Wobble() const;
     void PlaySE() const;
 
     Ref<Animator> animator;

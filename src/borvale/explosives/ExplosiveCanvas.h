@@ -1,6 +1,7 @@
 #pragma once
 
 #include "borvale/explosives/AddExplosivePanel.h"
+#include "engine/scene/GameObject.h"
 #include "venmora/ecs/system/AGameCanvas.h"
 
 namespace Borvale {

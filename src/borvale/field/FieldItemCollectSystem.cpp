@@ -4,6 +4,7 @@
 #include "borvale/data/components/FieldItemComponent.h"
 #include "borvale/field/FieldItemView.h"
 #include "venmora/ecs/glue/ColliderHandlers.h"
+#include "venmora/ecs/system/SpawnAt.h"
 
 namespace Borvale {
 
@@ -38,10 +39,7 @@ void FieldItemCollectSystem::OnPlayerEnter(Entity& entity, const Collider& other
 
 void FieldItemCollectSystem::Celebrate(const FieldItemView& view) const {
     gameEvent->onPlaySoundBV(view.collectSound);
-    if (!view.collectEffect) return;
-    Entity& effect = gameFunction->onSpawnEntityFromPool(view.collectEffect);
-    effect.transform->SetPosition(view.transform->Position());
-    gameEvent->onSpawnedEntity(effect);
+    if (view.collectEffect) SpawnAt(*this, view.collectEffect, view.transform->Position());
 }
 
 } // namespace Borvale

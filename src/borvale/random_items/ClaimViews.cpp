@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "venmora/common/AnimatorExtensions.h"
+#include "venmora/common/Panels.h"
 
 namespace Borvale {
 namespace {
@@ -23,22 +23,16 @@ const Kind& GrantOf(const RandomItem& item) {
 void ARandomItemClaimView::Initialize(std::function<void()> onClickedClaimButton) {
     if (std::exchange(isInitialized, true)) return;
     claimButton->onClick.Subscribe(std::move(onClickedClaimButton));
-    ListenAnimationComplete(*animator, this, [this](AnimatorName state) {
-        if (state == "Hide") gameObject->SetActive(false);
-    });
+    DeactivateWhenHidden(*animator, *gameObject);
     InitializeOther();
 }
 
 void ARandomItemClaimView::ShowUI(const RandomItem& /*randomItem*/) {
-    gameObject->SetActive(false); // or a "Hide" that is still playing would take it away again
-    gameObject->SetActive(true);
+    Reactivate(*gameObject);
 }
 
 void ARandomItemClaimView::HideUI() {
-    if (gameObject->IsActiveInHierarchy())
-        animator->Play("Hide");
-    else
-        gameObject->SetActive(false);
+    HidePanel(*animator, *gameObject);
 }
 
 void RandomItemClaimView_Item::UpdateUI(const RandomItem& randomItem) {

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "venmora/ecs/resources/ResourcesData.h"
+#include "venmora/ecs/system/SpawnAt.h"
 #include "venmora/ingame/harvest/HarvestableComponent.h"
 
 namespace Borvale {
@@ -26,9 +27,7 @@ void RandomItemSpawnerSystem::OnCompletedHarvest(const HarvestableComponent& blo
 void RandomItemSpawnerSystem::SpawnRandomItem(const Vector3& position) const {
     const auto& items = Resources().randomItems;
     const RandomItem& item = *items.at(Random::Range(0, static_cast<int>(items.size())));
-    Entity& entity = gameFunction->onSpawnEntityFromPool(item.randomItemPrefab);
-    entity.transform->SetPosition(position);
-    gameEvent->onSpawnedEntity(entity);
+    SpawnAt(*this, item.randomItemPrefab, position);
 }
 
 } // namespace Borvale

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
-#include "venmora/common/AnimatorExtensions.h"
+#include "venmora/common/Panels.h"
 #include "venmora/ecs/glue/ColliderHandlers.h"
 #include "venmora/ecs/hub/GameEvent.h"
 #include "venmora/ecs/hub/GameStat.h"
@@ -22,9 +22,7 @@ void BVFastTravelSystem::SetupEvents() {
 
 void BVFastTravelSystem::OnPreloadedGame() {
     player = entityManager->RequireFirst<PlayerGroup>().entity;
-    ListenAnimationComplete(*canvas1->loadingViewAnimator, this, [this](AnimatorName state) {
-        if (state == "Hide") canvas1->loadingViewRoot->SetActive(false);
-    });
+    DeactivateWhenHidden(*canvas1->loadingViewAnimator, *canvas1->loadingViewRoot);
 }
 
 void BVFastTravelSystem::OnSpawnedEntity(Entity& entity) {

@@ -2,22 +2,14 @@
 
 // The kinds of boost. Each multiplies one number of the player, once however often it is applied.
 
+#include "borvale/data/ScalingBuff.h"
 #include "borvale/upgrades/InstantUpgradeTypeBase.h"
-#include "venmora/ingame/common/IBuffEffectorNumeric.h"
 
 namespace Borvale {
 
-// Scales what levels and collections have made of a number. Each kind of boost has a class of its own.
+// Scales what levels and collections have made of a number.
 template <class Boost>
-class BoostBuff : public IBuffEffectorNumeric<float> {
-public:
-    explicit BoostBuff(float multiplier) : multiplier(multiplier) {}
-
-    int Priority() const override { return 3; }
-    float Function(float value) const override { return value * multiplier; }
-
-    float multiplier;
-};
+using BoostBuff = ScalingBuff<Boost, 3>;
 
 class InstantUpgrade_MoveSpeed : public InstantUpgradeTypeBase, public IInstantUpgradeDeprivable {
 public:

@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "venmora/common/AnimatorExtensions.h"
 #include "venmora/ecs/hub/GameEvent.h"
 #include "venmora/ecs/system/EntityManager.h"
 #include "venmora/ingame/human/PlayerGroup.h"
@@ -50,10 +49,6 @@ void InventoryItemUpgradeSystem::OnPreloadedGame() {
     for (const Card& card : canvas1->buttonDatas) SetupButton(card);
     for (const auto& item : implementedUpgradableInventoryItems)
         if (gameEvent->onCheckHasInventoryItem(item.type)) ApplyUpgrade(item.type);
-
-    ListenAnimationComplete(*canvas1->animator, this, [this](AnimatorName state) {
-        if (state == "Hide") canvas1->gameObject->SetActive(false);
-    });
 }
 
 void InventoryItemUpgradeSystem::CheckCollectedFieldTool(Entity& entity) const {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Waits.h"
 #include "engine/ui/Button.h"
+#include "venmora/common/Panels.h"
 #include "venmora/ecs/hub/GameEvent.h"
 #include "venmora/ecs/hub/GameFunction.h"
 #include "venmora/ecs/system/AGameSystem.h"
@@ -24,7 +25,7 @@ void PauseForReward(AGameSystem& system, const Asset<AudioClip>& sound, Button& 
 }
 
 Routine HideRewardWindow(Ref<Animator> animator) {
-    animator->Play("Hide");
+    animator->Play(HideState);
     co_await WaitSeconds(1);
 }
 

@@ -19,21 +19,23 @@ void PauseForReward(AGameSystem& system, const Asset<AudioClip>& sound, Button& 
 // Plays the state "Hide" and gives it a second of game time.
 Routine HideRewardWindow(Ref<Animator> animator);
 
+template <class Content>
+class ARewardWindow : public AWindowOf<Header_Simple, Content, Footer_OKButton>, public IWindowHidingAnimatable {
+public:
+    using Window = AWindowOf<Header_Simple, Content, Footer_OKButton>;
+
+    Routine HideIE() override { return HideRewardWindow(animator); }
+
+    Ref<Animator> animator;
+
+    REFLECT(ARewardWindow, Window, animator)
+};
+
 struct GoalPieceGetWindow_Content : AWindowContent {
     Ref<Picture> pieceImage;
     Ref<Text> pieceNameText;
 
     REFLECT(GoalPieceGetWindow_Content, AWindowContent, pieceImage, pieceNameText)
-};
-
-class GoalPieceGetWindow : public AWindowOf<Header_Simple, GoalPieceGetWindow_Content, Footer_OKButton>,
-                           public IWindowHidingAnimatable {
-public:
-    Routine HideIE() override { return HideRewardWindow(animator); }
-
-    Ref<Animator> animator;
-
-    REFLECT(GoalPieceGetWindow, AWindowOf, animator)
 };
 
 struct NewToolGetWindow_Content : AWindowContent {
@@ -43,14 +45,7 @@ struct NewToolGetWindow_Content : AWindowContent {
     REFLECT(NewToolGetWindow_Content, AWindowContent, toolImage, toolNameText)
 };
 
-class NewToolGetWindow : public AWindowOf<Header_Simple, NewToolGetWindow_Content, Footer_OKButton>,
-                         public IWindowHidingAnimatable {
-public:
-    Routine HideIE() override { return HideRewardWindow(animator); }
-
-    Ref<Animator> animator;
-
-    REFLECT(NewToolGetWindow, AWindowOf, animator)
-};
+class GoalPieceGetWindow : public ARewardWindow<GoalPieceGetWindow_Content> {};
+class NewToolGetWindow : public ARewardWindow<NewToolGetWindow_Content> {};
 
 } // namespace Borvale

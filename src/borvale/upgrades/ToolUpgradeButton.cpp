@@ -30,7 +30,7 @@ void ToolUpgradeButton::SetData(const ItemSaveData& itemSaveData,
     nowLevelTextParent->SetActive(haveTool && !isReachedMaxLevel);
     upgrade_nextLevelParent->SetActive(IsOnOffer());
     requireViewsParent->SetActive(IsOnOffer());
-    ShowPrice();
+    if (IsOnOffer()) requireViewInstances.Show(Price(), *requireViewBase, *requireViewsParent->transform);
 
     button->onClick.Clear();
     button->onClick.Subscribe(this, [this, callback = std::move(callback)] {
@@ -39,41 +39,16 @@ void ToolUpgradeButton::SetData(const ItemSaveData& itemSaveData,
     });
 }
 
-void ToolUpgradeButton::UpdateInteractable(const ItemSaveData& itemSaveData) {
+void ToolUpgradeButton::UpdateInteractable(const ItemSaveData& itemSaveData) const {
     if (!IsOnOffer()) return button->SetInteractable(false);
 
     bool canPayAll = true;
-    for (const auto& [currency, amount] : nextUpgradeData->requireCurrencies.Requirements().elementList) {
+    for (const auto& [currency, amount] : Price().elementList) {
         const bool canPay = itemSaveData.CanConsumeCurrency(*currency, amount);
-        const RequireCurrencyView& row = RowOf(currency);
-        row.text->color = canPay ? Color::White() : CannotPayColor;
-        row.checkIcon->SetActive(canPay);
+        requireViewInstances.Find(*currency)->ShowCanPay(canPay);
         canPayAll = canPayAll && canPay;
     }
     button->SetInteractable(canPayAll);
-}
-
-void ToolUpgradeButton::ShowPrice() {
-    requireViewBase->gameObject->SetActive(false);
-    for (const auto& [id, row] : requireViewInstances.elementList) row->gameObject->SetActive(false);
-    if (!IsOnOffer()) return;
-
-    for (const auto& [currency, amount] : nextUpgradeData->requireCurrencies.Requirements().elementList) {
-        const RequireCurrencyView& row = RowOf(currency);
-        row.text->SetText(std::to_string(amount));
-        row.gameObject->SetActive(true);
-    }
-}
-
-RequireCurrencyView& ToolUpgradeButton::RowOf(const Asset<CurrencyModel>& currency) {
-    if (const auto& known = requireViewInstances[currency->id]) return *known;
-
-    GameObject& copy = Instantiate(*requireViewBase->gameObject, requireViewsParent->transform);
-    auto& row = copy.RequireComponent<RequireCurrencyView>();
-    row.targetModel = currency;
-    row.icon->sprite = currency->sprite;
-    requireViewInstances.Add(currency->id, row);
-    return row;
 }
 
 } // namespace Borvale

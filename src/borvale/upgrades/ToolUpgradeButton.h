@@ -1,5 +1,6 @@
 #pragma once
 
+#include "borvale/data/views/PriceRows.h"
 #include "borvale/upgrades/AInventoryItemUpgradeDefinition.h"
 #include "engine/scene/Component.h"
 
@@ -14,8 +15,6 @@ class ItemSaveData;
 
 namespace Borvale {
 
-class RequireCurrencyView;
-
 // One item's card on the upgrade sheet: its level, and a button with the price of the next.
 class ToolUpgradeButton : public Component {
 public:
@@ -24,7 +23,7 @@ public:
     void SetData(const ItemSaveData& itemSaveData, const Asset<AInventoryItemUpgradeDefinition>& toolUpgradeDefinition,
                  int levelIndex, Callback callback);
     // Marks which parts of the price the player can pay, and lets the button be pressed when that is all of them.
-    void UpdateInteractable(const ItemSaveData& itemSaveData);
+    void UpdateInteractable(const ItemSaveData& itemSaveData) const;
 
     Ref<Animator> animator; // has the state "Clicked"
     Ref<Button> button;
@@ -44,12 +43,10 @@ public:
             requireViewBase, descriptionText)
 
 private:
-    bool IsOnOffer() const { return !isReachedMaxLevel && (haveTool || targetDef->canCreate); }
-    void ShowPrice();
-    // Made on first use.
-    RequireCurrencyView& RowOf(const Asset<CurrencyModel>& currency);
+    bool IsOnOffer() const { return nextUpgradeData && !isReachedMaxLevel && (haveTool || targetDef->canCreate); }
+    const CurrencyTakeData::Amounts& Price() const { return nextUpgradeData->requireCurrencies.Requirements(); }
 
-    SerializableDictionary<std::string, Ref<RequireCurrencyView>> requireViewInstances; // by currency id
+    PriceRows requireViewInstances;
     bool isReachedMaxLevel = false;
     bool haveTool = false;
     const AInventoryItemUpgradeDefinition::AUpgradeData* nextUpgradeData = nullptr; // what a press would buy

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "borvale/data/components/CanvasOpenFieldComponent.h"
+#include "borvale/data/views/Sheet.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Asset.h"
-
-namespace Engine {
-class Button;
-} // namespace Engine
 
 namespace Borvale {
 
@@ -23,19 +20,21 @@ public:
         REFLECT(ToolUpgradeButtonInfo, (), button, targetType)
     };
 
-    // Stays true until the hiding animation is over.
-    bool isShow() const override;
+    bool isShow() const override { return sheet.IsOpen(); }
     // With the cards of those items that the opener's InventoryItemUpgradeArea offers.
     void Show(AGameSystem& calledSystem, CanvasOpenFieldComponent& opener) override;
-    void Hide(AGameSystem& calledSystem) override;
+    void Hide(AGameSystem&) override { sheet.Close(); }
 
     Ref<Button> closeButton;
-    Ref<Animator> animator; // has the bool "isShow" and the state "Hide"
+    Ref<Animator> animator;
     std::vector<ToolUpgradeButtonInfo> buttonDatas;
 
     Event<> onShown;
 
     REFLECT(ToolUpgradeCanvas, AGameCanvas, closeButton, animator, buttonDatas)
+
+private:
+    Sheet sheet;
 };
 
 } // namespace Borvale

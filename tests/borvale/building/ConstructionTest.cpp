@@ -63,6 +63,23 @@ TEST(Construction, ACoveredBuildingShowsOnceItsSnowIsDug) {
     EXPECT_TRUE(game.StepUntil([&] { return bonfire.IsActiveSelf(); }));
 }
 
+// The cell of a prop never streams out, so this one is wide enough to lie under its neighbour.
+TEST(Construction, ACoveredBuildingIsCoveredAgainWhenItsSnowStreamsBackIn) {
+    const std::string row(45, '.');
+    GameTest::Setup setup{.blocks = {row, ".-" + row.substr(2), row, row}, .props = {"", "  3", "", "  P"}};
+    setup.harness.files["templates/building/BonfireGlacier.json"] = R"({"include": "templates/building/Bonfire",
+        "components": {"EntityComponent": {"BuildingComponent": {"isInitCovered": true}}},
+        "children": {"Site": {"components": {"BoxCollider": {"size": 5}}}}})";
+    BuildingSite game('3', setup);
+    const GameObject& bonfire = *game.Building().owner->gameObject;
+    game.StepSeconds(1);
+    ASSERT_FALSE(bonfire.IsActiveSelf());
+    game.Player().transform->SetPosition(game.Cell(3, 43));
+    ASSERT_TRUE(game.StepUntil([&] { return bonfire.IsActiveSelf(); }));
+    game.Player().transform->SetPosition(game.Cell(3, 2));
+    EXPECT_TRUE(game.StepUntil([&] { return !bonfire.IsActiveSelf(); }));
+}
+
 TEST(Construction, HelpersRaiseTheAirplaneUntilTheRunIsWon) {
     BuildingSite game(
         'A',

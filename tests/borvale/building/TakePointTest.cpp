@@ -24,7 +24,7 @@ GameTest::Setup Priced(const std::string& id, const std::string& datas, GameTest
 
 std::vector<std::string> ShownRows() {
     std::vector<std::string> rows;
-    for (const auto& row : BuildingSite::Point().requireCurrencyView->requireCurrencyViews)
+    for (const auto& row : BuildingSite::Point().requireCurrencyView->requireCurrencyViews.rows)
         if (row->gameObject->IsActiveInHierarchy()) rows.push_back(row->text->GetText());
     return rows;
 }
@@ -52,6 +52,17 @@ TEST(TakePoint, TakesSharesFromAPlayerWhoStandsStillAndRemembersThem) {
     ASSERT_TRUE(game.WalkTo(game.Pad() + Vector3(0, 0, -3)));
     game.StepSeconds(0.5);
     EXPECT_FALSE(game.Point().requireCurrencyView->canvasRoot->gameObject->IsActiveSelf());
+}
+
+TEST(TakePoint, TheBillboardComesBackForAPlayerWhoReturnsWhileItHides) {
+    BuildingSite game('1');
+    game.StandOnPad();
+    const CurrencyTakeRequirementView& billboard = *game.Point().requireCurrencyView;
+    game.Player().transform->SetPosition(game.Pad() + Vector3(0, 0, -4));
+    ASSERT_TRUE(game.StepUntil([&] { return billboard.animator->CurrentState().name == "Hide"; }));
+    game.Player().transform->SetPosition(game.Pad());
+    game.StepSeconds(1);
+    EXPECT_TRUE(billboard.canvasRoot->gameObject->IsActiveSelf());
 }
 
 TEST(TakePoint, TakesOneLevelAVisitAndClosesAfterTheLast) {
@@ -84,6 +95,24 @@ TEST(TakePoint, WaitsForTheItemAndTheHelpers) {
     EXPECT_EQ(icon.image->color.r, 1);
     EXPECT_EQ(game.Point().level, 1);
     EXPECT_EQ(game.Amount("goalpiece_propeller"), 1);
+}
+
+TEST(TakePoint, APriceTableEndsClampsOrLoops) {
+    TakeRequirementDefinition table;
+    const auto entriesFor = [&](OutOfRangeMode mode) {
+        table.outOfRangeMode = mode;
+        std::string entries;
+        for (int level = -1; level <= 4; ++level) {
+            const CurrencyTakeData* price = table.GetData(level);
+            entries += price ? std::to_string(price - table.datas.data()) : "-";
+        }
+        return entries;
+    };
+    EXPECT_EQ(entriesFor(OutOfRangeMode::Loop), "------");
+    table.datas.resize(3);
+    EXPECT_EQ(entriesFor(OutOfRangeMode::None), "-012--");
+    EXPECT_EQ(entriesFor(OutOfRangeMode::Clamp), "001222");
+    EXPECT_EQ(entriesFor(OutOfRangeMode::Loop), "201201");
 }
 
 TEST(TakePoint, SurvivesTablesThatLackTheLevel) {

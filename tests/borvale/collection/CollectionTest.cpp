@@ -96,6 +96,14 @@ TEST(CollectionTest, AnAnnouncementRightAfterAnotherStaysUp) {
     EXPECT_TRUE(IsPlayable());
 }
 
+TEST(CollectionTest, TheListStaysShutWhileSomethingElseHasTheControls) {
+    GameTest game(Owning({{"acorn", 1, 1}}));
+    game.StepSeconds(0.5);
+    game.Hub().onChangePlayable(false);
+    Press(game, Hud().collectionButton);
+    EXPECT_FALSE(Hud().collectionPanel->gameObject->IsActiveSelf());
+}
+
 TEST(CollectionTest, DuplicatesBuyALevelThatCountsFromTheNextApplication) {
     GameTest game(Owning({{"lost", 1, 1}, {"acorn", 1, 1}, {"feather", 1, 3}}));
     const auto speed = [&] { return game.Player().Get<MoveComponent>().moveSpeed.finalValue(); };

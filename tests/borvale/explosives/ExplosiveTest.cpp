@@ -130,6 +130,7 @@ TEST(ExplosiveTest, WithNoneLeftTheButtonOpensAShopThatSellsForTokens) {
     EXPECT_TRUE(shop.addButton->IsInteractable());
 
     game.Tap(*shop.closeButton->gameObject);
+    shop.rewardButton->onClick(); // by a second finger, which must not keep the panel from closing
     game.StepSeconds(0.5);
     EXPECT_FALSE(shop.gameObject->IsActiveSelf());
     game.Tap(PlaceButton());

@@ -87,6 +87,22 @@ TEST(WorkshopTest, TheSheetOpensOnceTheWorkshopIsPaidForAndFollowsThePlayerOnAnd
     EXPECT_THAT(game.Player().transform->Position(), IsNear(position, 0.05f));
 }
 
+TEST(WorkshopTest, TheSheetComesBackForAPlayerWhoReturnsWhileItCloses) {
+    WorkshopGame game({});
+    game.GoToPad();
+    for (const int framesAway : {2, 6}) {
+        game.Player().transform->SetPosition(game.Cell(4, 2));
+        game.Step(framesAway);
+        ASSERT_TRUE(game.Sheet().gameObject->IsActiveSelf());
+        game.Player().transform->SetPosition(game.Cell(2, 2));
+        game.StepSeconds(1);
+        EXPECT_TRUE(game.Sheet().gameObject->IsActiveSelf());
+    }
+    game.Tap(*game.Sheet().closeButton->gameObject);
+    game.StepSeconds(0.5);
+    EXPECT_FALSE(game.Sheet().gameObject->IsActiveSelf());
+}
+
 TEST(WorkshopTest, BootsAndParkaTakeEffectAtOnceAndAfterARestart) {
     WorkshopGame game({.currencies = {{"snow", 50}}});
     game.GoToPad();

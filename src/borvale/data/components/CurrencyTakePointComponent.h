@@ -13,6 +13,10 @@ class TakeRequirementDefinition;
 
 // A place where the player stands still to pay for the next level of something.
 struct CurrencyTakePointComponent : IComponent {
+    // Nominal; the system times its payments by constants of its own.
+    static constexpr float TAKE_START_DELAY = 0.5f;
+    static constexpr float TAKE_INTERVAL = 0.1f;
+
     std::string id; // its key in the save
     Ref<Collider> trigger;
     Ref<TriggerEnterHandler> triggerEnterHandler;

@@ -17,6 +17,10 @@ constexpr Color CannotPayColor{1, 0.25f, 0.2f};
 // One row of a price, on a billboard or an upgrade card.
 class RequireCurrencyView : public Component {
 public:
+    // The row is hidden unless that is above 0.
+    void ShowAmount(int amount) const;
+    void ShowCanPay(bool canPay) const;
+
     Asset<CurrencyModel> targetModel;
     Ref<Picture> icon;
     Ref<Text> text;

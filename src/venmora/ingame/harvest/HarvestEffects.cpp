@@ -1,6 +1,7 @@
 #include "venmora/ingame/harvest/HarvestEffects.h"
 
 #include "venmora/ecs/presets/TweenSystem.h"
+#include "venmora/ecs/system/SpawnAt.h"
 #include "venmora/ingame/harvest/HarvestSystem.h"
 #include "venmora/ingame/harvest/HarvestableComponent.h"
 #include "venmora/ingame/harvest/HarvesterComponent.h"
@@ -37,9 +38,7 @@ Routine HarvestableCB_Shake::Shake(Ref<Transform> view, Vector3 shaker) const {
 
 void HarvestableCB_PlayVFX::OnHarvestableActCallback(HarvestSystem& system, HarvesterComponent&,
                                                      HarvestableComponent& block) {
-    Entity& effect = system.gameFunction->onSpawnEntityFromPool(vfxPrefab);
-    effect.transform->SetPosition(block.owner->transform->Position() + spawnPosOffset);
-    system.gameEvent->onSpawnedEntity(effect);
+    Entity& effect = SpawnAt(system, vfxPrefab, block.owner->transform->Position() + spawnPosOffset);
     if (auto* needy = effect.gameObject->GetComponent<IVFXRequireECSInitialize>()) needy->Initialize(system, effect);
 }
 
