@@ -122,6 +122,11 @@ TEST(Construction, TheAntennaSearchesForEachPieceInTurn) {
         ASSERT_TRUE(game.FinishBuild());
     }
     EXPECT_THAT(searches, testing::ElementsAre("propeller", "wing", "engine"));
+
+    const auto model = [] { return BuildingSite::Building().rendererRoot->gameObject->Children().back()->name; };
+    const std::string built = model();
+    game.Restart();
+    EXPECT_EQ(model(), built);
 }
 
 TEST(Construction, HelpersWhoNeverArriveAreGivenUpOn) {
@@ -155,7 +160,8 @@ TEST(Construction, TheBigBombOpensTheWay) {
 TEST(Construction, ABridgeIsTheOnlyWayOverTheWater) {
     GameTest::Setup setup{.blocks = {"~~~~~~~~~", "~...=...~", "~...=...~", "~...=...~", "~~~~~~~~~"},
                           .props = {"", "", " P  b"},
-                          .currencies = Plenty};
+                          .currencies = Plenty,
+                          .minions = 1};
     BuildingSite game('b', setup);
     const auto offset = [] { return glm::abs(GameTest::Player().transform->Position() - BuildingSite::Pivot()); };
     const auto expectNoWayIntoTheWater = [&] {
@@ -177,7 +183,8 @@ TEST(Construction, ABridgeIsTheOnlyWayOverTheWater) {
         game.PushTowards(game.Cell(1, 4), 1);
         EXPECT_LT(offset().z, 1.5f);
         EXPECT_TRUE(game.WalkTo(game.Cell(2, 7)));
-        EXPECT_TRUE(CanMinionsWalk(game.Cell(2, 1), game.Cell(2, 7)));
+        const Transform& minion = *game.Entities().GetFirst<FollowerGroup>()->transform;
+        EXPECT_TRUE(game.StepUntil([&] { return minion.Position().x > game.Cell(2, 5).x; }));
         expectNoWayIntoTheWater();
         game.Restart();
     }
