@@ -83,7 +83,7 @@ void WarmPlaceSystem::BeginStay(WarmPlaceComponent& place, FreezeTargetComponent
 void WarmPlaceSystem::EndStays(const std::function<bool(const Stay&)>& isOver) {
     for (auto over = std::ranges::find_if(stays, isOver); over != stays.end();
          over = std::ranges::find_if(stays, isOver)) {
-        const Stay ended = *over;
+        const Stay ended = std::move(*over);
         stays.erase(over);
         const auto isAlike = [&](const Stay& stay) { return stay.place == ended.place && stay.target == ended.target; };
         if (std::ranges::none_of(stays, isAlike)) std::erase(ended.place->stayingTargets, ended.target);

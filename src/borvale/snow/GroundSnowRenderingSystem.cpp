@@ -37,6 +37,7 @@ GroundSnowRenderingSystem::GroundSnowRenderingSystem(BV_GameState& gameState, co
     });
     gameState.GetCurrentActivePainters.Provide(this, [this] {
         std::vector<RenderingTask*> tasks;
+        tasks.reserve(renderingTasks.size());
         for (auto& [index, task] : renderingTasks) tasks.push_back(&task);
         return tasks;
     });
