@@ -2,10 +2,10 @@
 
 #include "borvale/data/World.h"
 #include "borvale/flow/BorvaleGame.h"
+#include "borvale/support/Stick.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "venmora/common/VectorExtensions.h"
@@ -115,16 +115,13 @@ int GameTest::FollowerCount() {
 }
 
 void GameTest::Steer(const Vector3& direction) {
-    constexpr float StickReach = 60;
     // Above the sheets and below the quest panel, so that no panel takes the touch.
     const Vector2 origin = Vector2(Screen::Size()) * Vector2(0.5f, 0.55f);
     if (!std::exchange(isSteering, true)) {
         device.Down(origin);
         Step();
     }
-    const Transform& camera = *Camera::Main().transform;
-    const Vector2 onScreen{glm::dot(direction, camera.Right()), glm::dot(direction, Normalized(X0Z(camera.Forward())))};
-    device.Move(origin + Normalized(onScreen) * StickReach);
+    device.Move(origin + StickDragFor(direction));
 }
 
 void GameTest::Release() {
