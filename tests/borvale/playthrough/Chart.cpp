@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "venmora/ecs/entity/EntityComponent.h"
+#include "venmora/ingame/harvest/HarvestableComponent.h"
 #include "venmora/outgame/item/CurrencyModel.h"
 
 namespace Borvale::Playthrough {

@@ -8,7 +8,6 @@
 #include "borvale/upgrades/ToolUpgradeButton.h"
 #include "borvale/upgrades/ToolUpgradeCanvas.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "venmora/ecs/system/Canvases.h"
 #include "venmora/outgame/item/CurrencyModel.h"

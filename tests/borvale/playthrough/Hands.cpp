@@ -13,11 +13,11 @@ Rect AreaOf(const Selectable& control) {
     return RectTransform::Of(*control.gameObject).ScreenRect();
 }
 
-// A place where no panel takes the touch.
-Vector2 FreePoint() {
-    for (const Vector2 share : {Vector2(0.5f, 0.3f), Vector2(0.5f, 0.55f), Vector2(0.2f, 0.6f)})
+// A place where no panel takes the touch. There is none while a window is on its way out.
+std::optional<Vector2> FreePoint() {
+    for (const Vector2& share : {Vector2(0.5f, 0.3f), Vector2(0.5f, 0.55f), Vector2(0.2f, 0.6f)})
         if (const Vector2 point = Vector2(Screen::Size()) * share; !EventSystem::ObjectAt(point)) return point;
-    return Vector2(Screen::Size()) * 0.5f;
+    return {};
 }
 
 } // namespace
@@ -25,6 +25,7 @@ Vector2 FreePoint() {
 void Hands::Steer(const Vector3& direction) {
     if (!stickOrigin) {
         stickOrigin = FreePoint();
+        if (!stickOrigin) return;
         sitting.Device().Down(*stickOrigin);
         sitting.Step();
     }

@@ -14,7 +14,7 @@ class Hands {
 public:
     explicit Hands(Sitting& sitting) : sitting(sitting) {}
 
-    // Holds the stick so that the player walks that way from the next frame on.
+    // Holds the stick so that the player walks that way from the next frame on, unless the screen is covered.
     void Steer(const Vector3& direction);
     void Lift();
     // After a restart, which has let go of the finger.

@@ -11,7 +11,6 @@
 #include "borvale/hud/ZoomInOutCanvas.h"
 #include "borvale/playthrough/Errands.h"
 #include "borvale/whistle/ComeHereCanvas.h"
-#include "engine/ui/Button.h"
 #include "venmora/ecs/system/Canvases.h"
 
 namespace Borvale::Playthrough {

@@ -14,7 +14,6 @@
 #include "borvale/upgrades/RewardWindows.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Button.h"
 #include "venmora/ecs/entity/EntityComponent.h"
 #include "venmora/ecs/resources/MissionImplementations.h"
 #include "venmora/ecs/resources/Singleton.h"
@@ -61,7 +60,7 @@ bool IsInControl() {
 }
 
 Button* Dismissal() {
-    const GameMain* game = LoadedGame();
+    const GameMain* game = Scenes::FindComponent<GameMain>();
     if (!game) return nullptr;
     if (Time::Scale() == 0) {
         if (const auto* window = Scenes::FindComponent<NewToolGetWindow>()) return window->footerRoot.button.Get();

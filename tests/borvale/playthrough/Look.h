@@ -4,6 +4,7 @@
 #include "borvale/playthrough/Spot.h"
 #include "borvale/support/GameTest.h"
 #include "borvale/upgrades/AInventoryItemUpgradeDefinition.h"
+#include "engine/ui/Button.h"
 #include "venmora/outgame/mission/TutorialQuestDefinition.h"
 
 namespace Borvale::Playthrough {

@@ -11,6 +11,7 @@
 #include "venmora/outgame/item/CurrencyModel.h"
 
 #include <numeric>
+#include <ranges>
 
 namespace Borvale::Playthrough {
 namespace {

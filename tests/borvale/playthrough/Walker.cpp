@@ -7,7 +7,6 @@
 #include "borvale/explosives/ExplosiveButton.h"
 #include "borvale/explosives/ExplosiveCanvas.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Button.h"
 #include "venmora/ecs/system/Canvases.h"
 #include "venmora/ingame/harvest/HarvesterComponent.h"
 
