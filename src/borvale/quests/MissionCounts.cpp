@@ -34,10 +34,18 @@ bool MissionCount_Construction::Counts(std::string_view buildingId, int level) c
 }
 
 void MissionCount_GetInventoryItem::SetCountEvent() {
-    Hub().onGetInventoryItem.Subscribe(this, [this](const Asset<InventoryItemModel>& item, int) {
+    const auto recount = [this](const Asset<InventoryItemModel>& item, auto...) {
         if (std::ranges::any_of(itemTypes, [&](const auto& listed) { return IsSameItem(listed, item); }))
             SetProgress(TotalCount());
-    });
+    };
+    Hub().onGetInventoryItem.Subscribe(this, recount);
+    // A tool that is bought at the workshop is announced by this alone.
+    Hub().onUnlockedInventoryItem.Subscribe(this, recount);
+}
+
+void MissionCount_GetInventoryItem::DeleteCountEvent() {
+    Hub().onGetInventoryItem.Unsubscribe(this);
+    Hub().onUnlockedInventoryItem.Unsubscribe(this);
 }
 
 int MissionCount_GetInventoryItem::TotalCount() const {

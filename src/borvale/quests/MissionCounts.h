@@ -50,7 +50,7 @@ class MissionCount_GetInventoryItem : public CopiedCountType<MissionCount_GetInv
                                       public IMissionTotalCountable {
 public:
     void SetCountEvent() override;
-    void DeleteCountEvent() override { Hub().onGetInventoryItem.Unsubscribe(this); }
+    void DeleteCountEvent() override;
     int TotalCount() const override;
 
     std::vector<Asset<InventoryItemModel>> itemTypes;

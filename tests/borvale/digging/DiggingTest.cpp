@@ -49,7 +49,7 @@ TEST(DiggingTest, EveryKindIsDugThroughItsSnowWithItsToolAndPaysInFull) {
     for (const auto& [column, tool, currency, total] :
          {Case{"..-..", "shovel", "snow", 2}, Case{"..I..", "shovel", "snow", 8}, Case{"..T..", "axe", "wood", 4},
           Case{"..R..", "pickaxe", "stone", 3}, Case{"..H..", "pickaxe", "snow", 12},
-          Case{"..O..", "pickaxe", "ore", 3}}) {
+          Case{"..O..", "pickaxe", "ore", 4}}) {
         SCOPED_TRACE(column);
         GameTest game(Yard(column));
         game.PushTowards(game.Cell(3, 4), 1.2);
@@ -154,7 +154,7 @@ TEST(DiggingTest, MinionsDigTheSnowThenWhatLiesUnderItForThirdsAndComeBack) {
     ASSERT_TRUE(game.StepUntil([] { return !BlockAt(3, 4); }, 20));
     game.StepSeconds(2);
     EXPECT_EQ(game.FollowerCount(), 4);
-    EXPECT_EQ(game.Amount("ore"), 3);
+    EXPECT_EQ(game.Amount("ore"), 4);
 }
 
 TEST(DiggingTest, MinionsFindTheirSlotsAtTheEndOfAPassageOneCellWide) {

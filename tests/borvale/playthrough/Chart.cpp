@@ -32,7 +32,8 @@ Vector2Int NearestCell(const Vector3& point, int lineCount) {
 const HarvestableData* KindOf(const Template<>& block) {
     if (const auto* entity = block->GetComponent<EntityComponent>())
         for (const auto& component : entity->components)
-            if (const auto* found = dynamic_cast<const HarvestableComponent*>(component.get())) return found->data.Get();
+            if (const auto* found = dynamic_cast<const HarvestableComponent*>(component.get()))
+                return found->data.Get();
     return nullptr;
 }
 
@@ -94,8 +95,10 @@ void Chart::ChartBlocks() {
             Cell& cell = cells[line * size.y + column];
             cell.isWall = block->layer == Layers::Wall;
             if (cell.isWall) continue;
-            if (IsSnowedOn(game, line, column)) add(cell, snow, saved[{line, column, GridSnappingComponent::SnowLayer}]);
-            if (const auto* kind = KindOf(block)) add(cell, kind, saved[{line, column, GridSnappingComponent::BlockLayer}]);
+            if (IsSnowedOn(game, line, column))
+                add(cell, snow, saved[{line, column, GridSnappingComponent::SnowLayer}]);
+            if (const auto* kind = KindOf(block))
+                add(cell, kind, saved[{line, column, GridSnappingComponent::BlockLayer}]);
         }
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "borvale/data/components/ResourceConverterComponent.h"
 #include "borvale/playthrough/Walker.h"
 
 namespace Borvale::Playthrough {

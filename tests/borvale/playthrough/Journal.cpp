@@ -43,7 +43,8 @@ void Journal::ListenTo(GameEvent& hub) {
     hub.onGetCollectionItem.Subscribe(this, [this](const auto&) { NoteNews("open a chest"); });
     hub.onUnlockedInventoryItem.Subscribe(this, [this](const auto& item) { NoteNews("buy " + item->id); });
     hub.onUpgradedInventoryItem.Subscribe(this, [this, &hub](const auto& item) {
-NoteNews(fmt::format("upgrade {} to {}", item->id, hub.GetUpgradableItemCurrentLevel(item) + 1)); });
+        NoteNews(fmt::format("upgrade {} to {}", item->id, hub.GetUpgradableItemCurrentLevel(item) + 1));
+    });
 }
 
 void Journal::Note(const std::string& deed) {

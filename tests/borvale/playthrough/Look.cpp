@@ -16,8 +16,8 @@
 #include "engine/scene/Scenes.h"
 #include "venmora/ecs/entity/EntityComponent.h"
 #include "venmora/ecs/resources/MissionImplementations.h"
-#include "venmora/ecs/resources/Singleton.h"
 #include "venmora/ecs/resources/ResourcesData.h"
+#include "venmora/ecs/resources/Singleton.h"
 #include "venmora/ecs/system/Canvases.h"
 #include "venmora/ingame/combat/HitpointComponent.h"
 #include "venmora/ingame/follow/FollowerComponent.h"
@@ -113,6 +113,12 @@ std::vector<Find> Finds() {
     for (const auto* item : All<FieldItemGroup>())
         finds.push_back(FindOf(*item, {item->owner->transform->Position(), PickUpRadius}));
     return finds;
+}
+
+std::vector<ResourceConverterComponent*> Converters() {
+    auto converters = All<ResourceConverterGroup>();
+    std::erase_if(converters, [](const auto* each) { return !each->owner->gameObject->IsActiveInHierarchy(); });
+    return converters;
 }
 
 Site& SiteNamed(std::string_view id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "borvale/data/components/CurrencyTakePointComponent.h"
+#include "borvale/data/components/ResourceConverterComponent.h"
 #include "borvale/playthrough/Spot.h"
 #include "borvale/support/GameTest.h"
 #include "borvale/upgrades/AInventoryItemUpgradeDefinition.h"
@@ -55,6 +56,8 @@ auto All() {
 }
 
 std::vector<Find> Finds();
+// Those that have been revealed.
+std::vector<ResourceConverterComponent*> Converters();
 
 // Throws when no site has that in its id.
 Site& SiteNamed(std::string_view id);

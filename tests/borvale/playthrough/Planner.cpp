@@ -40,7 +40,7 @@ Plan Planner::Fulfil(const TutorialQuestDefinition& quest) const {
                 return std::ranges::count(breaking->targetBlocks, block.kind, &Asset<HarvestableData>::Get) > 0;
             });
         });
-    if (count.As<MissionCount_RescueMinion>()) return Obtain(Find::Minion);
+    if (count.As<MissionCount_RescueMinion>()) return Obtain(Find::Minion, 1);
     for (const auto* place : quest.Responses<BN_TQR_FocusAnyPos>())
         return Visit("explore", {GameTest::Cell(place->targetPosition.y, place->targetPosition.x), place->radius});
     Fail("The player does not know how to go about \"{}\"", quest.missionName);
@@ -80,7 +80,7 @@ Plan Planner::Visit(std::string purpose, const Spot& spot, std::function<void(Er
 bool Planner::CanEarn(const Bill& bill) const {
     return std::ranges::all_of(Look::Lacking(bill), [this](const auto& part) {
         const std::string& id = part.first;
-        return Fetch(id) || Produce(id) || Dig(id, [&](const Chart::Cell& cell) { return cell.YieldOf(id); });
+        return Fetch(id) || Mine(id) || Produce(id);
     });
 }
 
@@ -90,13 +90,14 @@ Plan Planner::Nearer(Plan one, Plan other) {
 
 Plan Planner::Earn(const Bill& lacking) const {
     Plan nearest;
-    for (const auto& [id, amount] : lacking) nearest = Nearer(nearest, Obtain(id));
+    for (const auto& [id, amount] : lacking) nearest = Nearer(nearest, Obtain(id, amount));
     return nearest;
 }
 
-Plan Planner::Obtain(const std::string& id) const {
+Plan Planner::Obtain(const std::string& id, int amount) const {
     if (Plan plan = Fetch(id)) return plan;
-    if (Plan plan = Dig("dig for " + id, [&](const Chart::Cell& cell) { return cell.YieldOf(id); })) return plan;
+    if (Plan plan = Mine(id)) return plan;
+    if (Plan plan = Convert(id, amount)) return plan;
     if (Plan plan = Produce(id)) return plan;
     if (const Upgrade* upgrade = UpgradeOf(id); upgrade && upgrade->canCreate) return Buy(*upgrade);
     for (const Find& find : Look::Finds())
@@ -111,8 +112,26 @@ Plan Planner::Fetch(const std::string& id) const {
     return nearest;
 }
 
+Plan Planner::Mine(const std::string& currency) const {
+    return Dig("dig for " + currency, [&](const Chart::Cell& cell) { return cell.YieldOf(currency); });
+}
+
+Plan Planner::Convert(const std::string& currency, int amount) const {
+    for (const auto* converter : Look::Converters()) {
+        const Spot pad(converter->trigger->Shape());
+        if (converter->destType->id != currency || !routes.Reaches(pad)) continue;
+        const int held = GameTest::Amount(converter->sourceType->id);
+        if (held < amount) return Mine(converter->sourceType->id);
+        // The slider is not that exact.
+        const float share = std::min(static_cast<float>(amount) / static_cast<float>(held) + 0.1f, 1.0f);
+        return Visit("convert to " + currency, pad,
+                     [converter, share](Errands& errands) { errands.Deal(*converter, {.shareToConvert = share}); });
+    }
+    return {};
+}
+
 Plan Planner::Produce(const std::string& currency) const {
-    for (const auto* converter : Look::All<ResourceConverterGroup>()) {
+    for (const auto* converter : Look::Converters()) {
         const auto& posts = converter->autoGeneratingDatas;
         if (std::ranges::none_of(posts, [&](const auto& post) { return post.targetModel->id == currency; })) continue;
         return Visit("wait for " + currency, Spot(converter->trigger->Shape()), [converter](Errands& errands) {

@@ -37,8 +37,10 @@ private:
     // For whichever part of it is nearest.
     Plan Earn(const Bill& lacking) const;
     // A currency, an item or a minion.
-    Plan Obtain(const std::string& id) const;
+    Plan Obtain(const std::string& id, int amount) const;
     Plan Fetch(const std::string& id) const;
+    Plan Mine(const std::string& currency) const;
+    Plan Convert(const std::string& currency, int amount) const;
     Plan Produce(const std::string& currency) const;
     // The cell that gives most for the time it takes.
     Plan Dig(std::string purpose, const std::function<int(const Chart::Cell&)>& yieldOf) const;

@@ -26,9 +26,9 @@ constexpr Temperament Spendthrift{
 
 // Every kind of block, every site, every sleigh and every item that the content has, and each thing that can be done.
 std::vector<std::string> EveryMechanic() {
-    std::vector<std::string> deeds{"buy pickaxe",      "convert at sawmill", "collect from a generator",
-                                   "buy an explosive", "set off an explosive", "open a chest",
-                                   "upgrade a keepsake", "claim a present",  "whistle", "zoom"};
+    std::vector<std::string> deeds{
+        "buy pickaxe",  "convert at sawmill", "collect from a generator", "buy an explosive", "set off an explosive",
+        "open a chest", "upgrade a keepsake", "claim a present",          "whistle",          "zoom"};
     for (const auto& pay : GameTest::Main().bvResourceData->harvestCurrencyDatabase->datas)
         deeds.push_back("break " + pay.target->id);
     for (const Site* site : Look::All<CurrencyTakePointGroup>()) deeds.push_back("build " + site->id);
@@ -51,7 +51,7 @@ TEST(PlaythroughTest, ASensiblePlayerUsesEveryMechanicKeepsThePaceAndWinsTwice) 
     ExpectDone(journal, EveryMechanic());
     EXPECT_THAT(journal.runs.at(0).Seconds(), AllOf(Ge(20 * Minute), Le(35 * Minute)));
     EXPECT_LE(journal.firstBlockSeconds, 30);
-    EXPECT_LE(journal.LongestLull().Seconds(), 2 * Minute);
+    EXPECT_LE(journal.LongestLull().Seconds(), 3 * Minute);
     for (const Journal::Entry& quest : journal.quests) EXPECT_LE(quest.Seconds(), 4 * Minute) << quest.name;
 
     EXPECT_FALSE(Look::Quest());

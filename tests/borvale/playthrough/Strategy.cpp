@@ -51,8 +51,12 @@ bool IsLeftToAQuest(const Site& site) {
     });
 }
 
-bool IsRescueAsked() {
-    return Look::Quest() && Look::Quest()->missionCountTypeAttribute.As<MissionCount_RescueMinion>();
+// Whether the player leaves it to the quests to lead there: a beginner does not know where the airplane's pieces lie.
+bool IsLeftToAQuest(const Find& find) {
+    const TutorialQuestDefinition* quest = Look::Quest();
+    if (!quest) return false;
+    if (find.id == Find::Minion) return quest->missionCountTypeAttribute.As<MissionCount_RescueMinion>() != nullptr;
+    return find.id.starts_with("goalpiece");
 }
 
 } // namespace
@@ -62,8 +66,8 @@ Plan Strategy::Next(const Routes& routes) {
     if (Plan plan = Warmth(planner)) return plan;
     if (Plan plan = Windfall(planner)) return plan;
     if (Plan plan = Dealings(planner)) return plan;
-    if (Plan plan = Comfort(planner, routes)) return plan;
     if (Plan plan = Shopping(planner, routes)) return plan;
+    if (Plan plan = Comfort(planner, routes)) return plan;
     if (const auto* quest = Look::Quest()) return planner.Fulfil(*quest);
     return Look::PriceOf(Look::Airplane()) ? planner.Build(Look::Airplane()) : Plan();
 }
@@ -89,7 +93,7 @@ Plan Strategy::Windfall(const Planner& planner) {
     const auto consider = [&](Plan plan) { nearest = Planner::Nearer(nearest, std::move(plan)); };
 
     for (const Find& find : Look::Finds())
-        if (find.id != Find::Minion || !IsRescueAsked()) consider(planner.Visit("take " + find.id, find.spot));
+        if (!IsLeftToAQuest(find)) consider(planner.Visit("take " + find.id, find.spot));
     for (const auto* chest : Look::All<TreasureBoxGroup>())
         if (!GameTest::Record().treasureBoxData->treasureBoxOpened[chest->saveKey])
             consider(planner.Visit("open " + chest->saveKey,
@@ -102,15 +106,16 @@ Plan Strategy::Windfall(const Planner& planner) {
 
 Plan Strategy::Dealings(const Planner& planner) {
     Plan nearest;
-    for (const auto* converter : Look::All<ResourceConverterGroup>()) {
-        if (dealtAt[converter->id] == Milestone() || !converter->owner->gameObject->IsActiveInHierarchy()) continue;
+    for (const auto* converter : Look::Converters()) {
+        if (dealtAt[converter->id] == Milestone()) continue;
         int staffed = 0;
         int stock = 0;
         for (const auto& post : converter->autoGeneratingDatas) {
             staffed += post.saveData->assigned;
             stock += post.saveData->holdingAmount;
         }
-        const int posts = std::min(temperament.postsAtAConverter, static_cast<int>(converter->autoGeneratingDatas.size()));
+        const int posts =
+            std::min(temperament.postsAtAConverter, static_cast<int>(converter->autoGeneratingDatas.size()));
         const int held = GameTest::Amount(converter->sourceType->id);
         const int spare = temperament.convertsAll ? held : held - Plenty;
         const Errands::Dealings dealings{
@@ -121,7 +126,8 @@ Plan Strategy::Dealings(const Planner& planner) {
         const auto deal = [this, converter, dealings](Errands& errands) {
             if (errands.Deal(*converter, dealings)) dealtAt[converter->id] = Milestone();
         };
-        nearest = Planner::Nearer(nearest, planner.Visit("deal at " + converter->id, Spot(converter->trigger->Shape()), deal));
+        nearest = Planner::Nearer(nearest,
+                                  planner.Visit("deal at " + converter->id, Spot(converter->trigger->Shape()), deal));
     }
     return Within(temperament.converterTrip, nearest);
 }

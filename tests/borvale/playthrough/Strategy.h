@@ -7,13 +7,13 @@ namespace Borvale::Playthrough {
 // What sets one kind of player apart from another.
 struct Temperament {
     // The longest way, in seconds, that is worth going for a look at the upgrades or for dealings at a converter.
-    float shoppingTrip = 20;
+    float shoppingTrip = 14;
     float converterTrip = 8;
     int upgradesAtATime = 2;
-    int levelsAhead = 0;        // of the one level for each island that is needed
-    int postsAtAConverter = 1;  // that it gives up a minion for
-    int crewToKeep = 2;         // before it does so
-    bool convertsAll = false;   // and not just what it has plenty of
+    int levelsAhead = 0;           // of the one level for each island that is needed
+    int postsAtAConverter = 1;     // that it gives up a minion for
+    int crewToKeep = 2;            // before it does so
+    bool convertsAll = false;      // and not just what it has plenty of
     bool raisesEveryLevel = false; // of buildings that one level makes useful
 };
 

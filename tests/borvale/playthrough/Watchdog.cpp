@@ -60,7 +60,8 @@ void Watchdog::Check(Harness& game, double seconds) {
 
 void Watchdog::CheckProgress(double seconds) {
     if (Look::IsInControl())
-        if (const std::vector<int> now = Achievements(); now != std::exchange(achievements, now)) lastAchieved = seconds;
+        if (const std::vector<int> now = Achievements(); now != std::exchange(achievements, now))
+            lastAchieved = seconds;
     if (seconds - lastAchieved > StuckSeconds) Fail("Stuck for {} seconds", StuckSeconds);
     if (seconds > LongestPlaythrough) Fail("Going round in circles");
 }
