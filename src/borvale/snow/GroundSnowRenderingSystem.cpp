@@ -83,8 +83,7 @@ void GroundSnowRenderingSystem::OnUpdate(float deltaTime) {
 }
 
 GroundSnowRenderingSystem::Index GroundSnowRenderingSystem::IndexOf(const Vector3& position) const {
-    const Vector2Int index = glm::floor(XZ(position) / CHUNK_SIZE);
-    return {index.x, index.y};
+    return {FloorToInt(position.x / CHUNK_SIZE.x), FloorToInt(position.z / CHUNK_SIZE.y)};
 }
 
 void GroundSnowRenderingSystem::GenerateTaskAroundPlayer() {

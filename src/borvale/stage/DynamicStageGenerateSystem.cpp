@@ -55,10 +55,8 @@ GenerateTaskMap PlanTasks(const BorvaleStageMasterData& stage, const BlockMaster
     return tasks;
 }
 
-// Any number will do, since a saved position can be anywhere.
 int CellsIn(float distance) {
-    constexpr float Farthest = 1e6;
-    return static_cast<int>(std::fmax(-Farthest, std::fmin(std::floor(distance / CELL_SIZE), Farthest)));
+    return FloorToInt(distance / CELL_SIZE);
 }
 
 bool IsFar(const Vector3& position, const Vector3& centre) {

@@ -46,6 +46,13 @@ inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
+// The whole number at or below `value`, held to a million either way, since a position read from a file can be
+// anywhere; NaN gives 0.
+inline int FloorToInt(float value) {
+    constexpr float Farthest = 1e6;
+    return value == value ? static_cast<int>(std::clamp(std::floor(value), -Farthest, Farthest)) : 0;
+}
+
 template <glm::length_t Size>
 float SqrLength(const glm::vec<Size, float>& vector) {
     return glm::dot(vector, vector);

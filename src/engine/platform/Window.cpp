@@ -65,8 +65,10 @@ SDL_Window* OpenWindow(const Window::Options& options) {
 } // namespace
 
 struct Window::Native {
-    // Once the drivers are unloaded, whatever they still hold looks leaked, so the sanitizer has its say before that.
+    // Once the drivers are unloaded, whatever they still hold looks leaked, so the sanitizer has its say before that,
+    // but after the context is gone: a live context holds memory that only the driver's compiled code points to.
     ~Native() {
+        context.reset();
         if (__lsan_do_leak_check) __lsan_do_leak_check();
     }
 
