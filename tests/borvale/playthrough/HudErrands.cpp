@@ -60,6 +60,8 @@ bool Errands::UpgradeCollection() {
         if (owned.currentCount < (*item)->maxCount || !Hands::CanTap(*canvas.collectionButton)) continue;
         Press(canvas.collectionButton, "collection");
         sitting.Behold("collection-dealt");
+        // The list stays shut while the game has taken the controls away, as it may just after a start.
+        if (!canvas.collectionPanel->gameObject->IsActiveSelf()) return true;
         Press(canvas.collectionPanel->GetCollectionItemButton(owned.saveKey)->button, "collection-item");
         Press(canvas.collectionDetailPanel->upgradeButton, "collection-upgraded");
         sitting.journal.Note("upgrade a keepsake");
