@@ -113,6 +113,8 @@ TEST_F(TouchTest, SpreadingTwoFingersPinches) {
     EXPECT_EQ(model.PinchDelta, 0);
     Slide(InTheOpen + Vector2(130, 0), 1);
     EXPECT_FLOAT_EQ(model.PinchDelta, 30);
+    EXPECT_FLOAT_EQ(model.betweenMag, 130);
+    EXPECT_FLOAT_EQ(model.prevBetweenMag, 100);
     Step();
     EXPECT_EQ(model.PinchDelta, 0);
 }

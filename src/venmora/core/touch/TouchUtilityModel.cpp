@@ -98,8 +98,10 @@ void TouchUtilityModel::CheckPinch() {
     info2 = GetTouchWithGUI(1);
     touchPos2 = GetTouchPosition(1);
     deltaPos2 = Movement(info2, prevTouchPos2, touchPos2);
-    if (IsContinuing(info) && IsContinuing(info2))
-        PinchDelta = glm::distance(touchPos, touchPos2) - glm::distance(prevTouchPos, prevTouchPos2);
+    if (!IsContinuing(info) || !IsContinuing(info2)) return;
+    betweenMag = glm::distance(touchPos, touchPos2);
+    prevBetweenMag = glm::distance(prevTouchPos, prevTouchPos2);
+    PinchDelta = betweenMag - prevBetweenMag;
 }
 
 } // namespace Venmora::Core

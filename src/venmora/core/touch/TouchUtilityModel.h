@@ -26,7 +26,10 @@ public:
     Vector3 touchPos2;
     Vector3 deltaPos;
     Vector3 deltaPos2;
-    // How much further apart two fingers have moved this frame.
+    // How far apart two fingers are now and were in the last frame, and the change: positive as they spread, and 0
+    // when there is no pinch.
+    float betweenMag = 0;
+    float prevBetweenMag = 0;
     float PinchDelta = 0;
     bool isEnabled = true;
 
