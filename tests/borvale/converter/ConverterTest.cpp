@@ -64,8 +64,10 @@ TEST(ConverterTest, TheSliderChoosesHowMuchIsConverted) {
         game.Drag(track.Center(), {track.min.x + track.Size().x * value, track.Center().y});
         return game.Sheet().destAmountText->GetText();
     };
+    const Vector3 stand = game.Player().transform->Position();
     EXPECT_EQ(slideTo(0.05f), "1");
     EXPECT_EQ(slideTo(0.75f), "7");
+    EXPECT_THAT(game.Player().transform->Position(), IsNear(stand, 0.01f));
 
     game.Tap(*game.Sheet().convertButton->gameObject);
     EXPECT_EQ(game.Amount("stone"), 3);

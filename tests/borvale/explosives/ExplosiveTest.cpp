@@ -115,6 +115,7 @@ TEST(ExplosiveTest, WithNoneLeftTheButtonOpensAShopThatSellsForTokens) {
     setup.prepare = [](BorvaleSaveData& record) { record.explosiveSaveData->isShowButton = true; };
     GameTest game(setup);
     const AddExplosivePanel& shop = *Hud().addExplosivePanel;
+    const Vector3 start = game.Player().transform->Position();
     game.StepSeconds(0.5);
     game.Tap(PlaceButton());
     game.StepSeconds(0.5);
@@ -135,6 +136,7 @@ TEST(ExplosiveTest, WithNoneLeftTheButtonOpensAShopThatSellsForTokens) {
     EXPECT_FALSE(shop.gameObject->IsActiveSelf());
     game.Tap(PlaceButton());
     EXPECT_EQ(game.Amount("tnt"), 0);
+    EXPECT_THAT(game.Player().transform->Position(), IsNear(start, 0.01f));
 }
 
 } // namespace

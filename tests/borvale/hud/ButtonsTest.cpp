@@ -1,3 +1,6 @@
+#include "borvale/collection/CollectionCanvas.h"
+#include "borvale/explosives/ExplosiveButton.h"
+#include "borvale/explosives/ExplosiveCanvas.h"
 #include "borvale/hud/SettingsCanvas.h"
 #include "borvale/hud/ZoomInOutCanvas.h"
 #include "borvale/support/GameTest.h"
@@ -36,7 +39,10 @@ TEST(Zoom, EasesOutTurnsBackWithoutAJumpAndWaitsForThePlayer) {
 }
 
 TEST(Buttons, ADragThatBeginsOnOneNeverWalksThePlayer) {
-    GameTest game({.minions = 1, .prepare = [](BorvaleSaveData& record) { record.whistleSaveData->isShown = true; }});
+    GameTest game({.items = {"tnt"}, .minions = 1, .prepare = [](BorvaleSaveData& record) {
+                       record.whistleSaveData->isShown = true;
+                       *record.collectionSaveData = {true, {{"acorn", 1, 1}}};
+                   }});
     const Canvases& canvases = *game.Main().canvases;
     const Vector3 start = game.Player().transform->Position();
 
@@ -45,7 +51,8 @@ TEST(Buttons, ADragThatBeginsOnOneNeverWalksThePlayer) {
         game.StepSeconds(0.5);
         for (const Ref<Button>& button :
              {canvases.settingsCanvas->openButton, canvases.zoomInOutCanvas->zoomInOutButton,
-              canvases.comeHereCanvas->comeHereButton}) {
+              canvases.comeHereCanvas->comeHereButton, canvases.collectionCanvas->collectionButton,
+              Ref(canvases.explosiveCanvas->explosiveButton->gameObject->RequireComponent<Button>())}) {
             game.device.Down(RectTransform::Of(*button->gameObject).ScreenRect().Center());
             game.Step();
             game.device.Move(screen / 2);
@@ -56,6 +63,7 @@ TEST(Buttons, ADragThatBeginsOnOneNeverWalksThePlayer) {
         }
     }
     EXPECT_THAT(game.Player().transform->Position(), IsNear(start, 0.01f));
+    EXPECT_EQ(game.Amount("tnt"), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "borvale/random_items/RandomItemCanvas.h"
 #include "borvale/random_items/RandomItemComponent.h"
 #include "borvale/support/GameTest.h"
+#include "borvale/upgrades/InstantUpgradeTypeBase.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Button.h"
@@ -79,7 +80,11 @@ TEST(RandomItemTest, EveryPresentIsClaimedByTouchAndAgainFromThePool) {
     EXPECT_EQ(game.Amount("wood"), 160);
     EXPECT_EQ(game.Amount("token"), 30);
     EXPECT_EQ(game.Amount("tnt"), 6);
-    EXPECT_THAT(game.Record().instantUpgradeSaveData->appliedUpgrades, testing::SizeIs(2));
+    // The second present of each boost has added to the time of the first.
+    const auto& boosts = game.Record().instantUpgradeSaveData->appliedUpgrades;
+    EXPECT_THAT(boosts, testing::SizeIs(2));
+    for (const auto& [id, remainTime] : boosts)
+        EXPECT_GT(remainTime, Assets::Load<InstantUpgradeTypeBase>("data/upgrades/Boosts#" + id)->duration) << id;
     EXPECT_EQ(game.Record().randomItemListSaveData->hasUsedItemIds, kinds);
     EXPECT_THAT(game.Player().transform->Position(), IsNear(game.Cell(2, 1), 0.05f));
 }
