@@ -1,0 +1,49 @@
+// Reads a preference file made of the input. A file that cannot be read gives the defaults and is marked unreadable;
+// what it could read survives being written and read again.
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Engine;
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const fs::path folder = [] {
+        std::string name = fs::temp_directory_path() / "borvale-fuzz-XXXXXX";
+        Check(mkdtemp(name.data()) != nullptr);
+        return fs::path(name);
+    }();
+    std::error_code ignored;
+    fs::remove(folder / "Preferences.json.bad", ignored);
+    ReplaceFile(folder / "Preferences.json", {reinterpret_cast<const char*>(data), size});
+
+    const Log log;
+    int volume = 0;
+    float speed = 0;
+    {
+        const Preferences preferences(folder);
+        volume = Preferences::GetInt("BGMVolume", -1);
+        speed = Preferences::GetFloat("SoundVolume", -1);
+        Preferences::SetInt("FirstBoot_SaveData", 1);
+        Preferences::Flush();
+    }
+    const Preferences again(folder);
+    Check(!Preferences::WasUnreadable() || !Preferences::HasKey("BGMVolume"));
+    Check(Preferences::GetInt("FirstBoot_SaveData") == 1);
+    Check(Preferences::GetInt("BGMVolume", -1) == volume);
+    const float speedAgain = Preferences::GetFloat("SoundVolume", -1);
+    Check(speedAgain == speed || (speed != speed && speedAgain != speedAgain));
+    return 0;
+}
