@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,20 +31,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReplaceFile(folder / "Preferences.json", {reinterpret_cast<const char*>(data), size});
 
     const Log log;
-    int volume = 0;
-    float speed = 0;
+    constexpr int NoInt = INT_MIN;
+    constexpr float NoFloat = -1;
+    int vibration = 0;
+    float volume = 0;
     {
         const Preferences preferences(folder);
-        volume = Preferences::GetInt("BGMVolume", -1);
-        speed = Preferences::GetFloat("SoundVolume", -1);
+        vibration = Preferences::GetInt("IsVibration", NoInt);
+        volume = Preferences::GetFloat("BGMVolume", NoFloat);
         Preferences::SetInt("FirstBoot_SaveData", 1);
         Preferences::Flush();
     }
     const Preferences again(folder);
     Check(!Preferences::WasUnreadable() || !Preferences::HasKey("BGMVolume"));
     Check(Preferences::GetInt("FirstBoot_SaveData") == 1);
-    Check(Preferences::GetInt("BGMVolume", -1) == volume);
-    const float speedAgain = Preferences::GetFloat("SoundVolume", -1);
-    Check(speedAgain == speed || (speed != speed && speedAgain != speedAgain));
+    // A whole number that was written as a fraction reads as an integer once it has been written back.
+    Check(vibration == NoInt || Preferences::GetInt("IsVibration", NoInt) == vibration);
+    Check(Preferences::GetFloat("BGMVolume", NoFloat) == volume);
     return 0;
 }

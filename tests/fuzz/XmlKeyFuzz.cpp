@@ -13,10 +13,10 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-// Whether the message quotes the key. A short key may happen to read like a few words of the message.
+// Whether the message quotes the key. A key may read like the words of a message, but no message has markup.
 bool Quotes(const std::exception& error, std::string_view key) {
-    constexpr size_t ShortestTold = 24;
-    return key.size() >= ShortestTold && std::string_view(error.what()).find(key) != std::string_view::npos;
+    return key.find('<') != std::string_view::npos &&
+           std::string_view(error.what()).find(key) != std::string_view::npos;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/platform/Files.h"
 #include "engine/reflect/JsonWriter.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -34,7 +36,8 @@ int Preferences::GetInt(const std::string& key, int fallback) {
 float Preferences::GetFloat(const std::string& key, float fallback) {
     if (!HasKey(key)) return fallback;
     const Json& value = Current().values.at(key);
-    return value.If<double>() ? static_cast<float>(*value.If<double>()) : static_cast<float>(*value.If<int64_t>());
+    const double number = value.If<double>() ? *value.If<double>() : static_cast<double>(*value.If<int64_t>());
+    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : fallback;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {

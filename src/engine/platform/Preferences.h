@@ -14,7 +14,7 @@ public:
     explicit Preferences(const std::filesystem::path& dataFolder);
 
     static bool HasKey(const std::string& key) { return Current().values.contains(key); }
-    // The fallback when the key is missing or holds something else.
+    // The fallback when the key is missing or holds something else, such as a number that no float can hold.
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0);
     static void SetInt(const std::string& key, int value);

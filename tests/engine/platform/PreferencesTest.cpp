@@ -47,6 +47,15 @@ TEST(PreferencesTest, AnUnreadableFileIsKeptAsideAndStaysKnownAfterLaterFlushes)
     }
 }
 
+TEST(PreferencesTest, ANumberTooLargeForItsTypeReadsAsTheFallback) {
+    Harness harness({.start = false});
+    ReplaceFile(harness.DataFolder() / "Preferences.json", R"({"Music": 1e300, "Shown": 9e15})");
+    harness.Start();
+    EXPECT_EQ(Preferences::GetFloat("Music", 0.5f), 0.5f);
+    EXPECT_EQ(Preferences::GetInt("Shown", 2), 2);
+    EXPECT_EQ(Preferences::GetFloat("Shown"), 9e15f);
+}
+
 TEST(PreferencesTest, AFailedFlushIsLoggedAndTriedAgain) {
     Harness harness;
     const auto obstacle = harness.DataFolder() / "Preferences.json.tmp";
