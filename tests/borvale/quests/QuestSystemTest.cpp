@@ -3,6 +3,7 @@
 #include "borvale/quests/TutorialCanvas.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Picture.h"
 #include "venmora/outgame/item/CurrencyModel.h"
 
@@ -123,10 +124,13 @@ TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {
         Chain({Quest("Dig", 3, R"({"$type": "MissionCount_BreakBlock", "targetBlocks": ["data/blocks/Blocks#snow"]})",
                      R"({"$type": "BN_TQR_FocusEntity", "targetFocusTag": "snow", "isPlayOnTutoStarted": false},
         {"$type": "BN_TQR_ShowTutoArrow"},
-        {"$type": "BN_TQR_ShowDirectionArrow", "arrowRendererPrefab": "templates/quests/CompassNeedle"})")}));
+        {"$type": "BN_TQR_ShowDirectionArrow", "arrowRendererPrefab": "templates/quests/CompassNeedle"},
+        {"$type": "BN_TQR_ShowBuildReqCurrencyList", "targetPosition": [6, 2]})")}));
+    const Asset<CurrencyModel> wood = Assets::Load<CurrencyModel>("data/items/Currencies#wood");
     game.Step(2);
     EXPECT_THAT(game.ArrowTarget()->transform->Position(), IsNear(game.Cell(2, 2)));
     EXPECT_TRUE(game.Panel().renderTexture->gameObject->IsActiveSelf());
+    EXPECT_THAT(game.Costs(), Contains("wood 20!"));
 
     Dig(game, game.Cell(2, 3), game.Cell(2, 2));
     Dig(game, game.Cell(4, 2), game.Cell(4, 1));
@@ -142,6 +146,8 @@ TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {
     game.Step(2);
     EXPECT_EQ(Count(), "0/3");
     EXPECT_THAT(game.ArrowTarget()->transform->Position(), IsNear(game.Cell(4, 8)));
+    game.Hub().onGetCurrency(wood, 20);
+    EXPECT_THAT(game.Costs(), Contains("wood 20"));
 
     game.Complete();
     game.Step(2);
@@ -238,9 +244,15 @@ TEST(QuestSystemTest, ATalkHoldsTheGameAndOneWithFocusMustBeReadFirst) {
     game.Tap(Vector2(270, 480));
     game.StepSeconds(0.5);
     EXPECT_TRUE(game.IsTalking());
+    // Nothing stands there, so the camera holds a stand-in, which goes with the talk.
+    const auto standIn = [] {
+        return Scenes::FindObject([](const GameObject& object) { return object.name == "TemporaryFocusTarget"; });
+    };
+    EXPECT_NE(standIn(), nullptr);
     ASSERT_TRUE(game.PlayOnToNextQuest());
     EXPECT_FALSE(game.IsTalking());
     EXPECT_EQ(game.Running(), "C");
+    EXPECT_EQ(standIn(), nullptr);
 }
 
 TEST(QuestSystemTest, TheSwipeHintShowsUntilTheFirstSwipeAndNeverAgain) {
