@@ -156,11 +156,13 @@ TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {
 }
 
 TEST(QuestSystemTest, RescuesPlacesAndUpgradesAreCounted) {
-    QuestGame game(Yard(), Chain({Quest("Free", 1, R"({"$type": "MissionCount_RescueMinion"})"),
-                                  Quest("Go", 1, None, R"({"$type": "BN_TQR_FocusAnyPos", "targetPosition": [3, 1],
+    GameTest::Setup setup = Yard();
+    setup.prepare = [](BorvaleSaveData& record) { record.toolUpgradeDatas = {{"shovel", 2}}; };
+    QuestGame game(setup, Chain({Quest("Free", 1, R"({"$type": "MissionCount_RescueMinion"})"),
+                                 Quest("Go", 2, None, R"({"$type": "BN_TQR_FocusAnyPos", "targetPosition": [3, 1],
                                       "reachPosCheckerPrefab": "templates/quests/ReachChecker"},
                                       {"$type": "BN_TQR_ShowTutoArrow"})"),
-                                  Quest("Upgrade", 1, R"({"$type": "MissionCount_ToolUpgrade",
+                                 Quest("Upgrade", 3, R"({"$type": "MissionCount_ToolUpgrade",
                                       "targetModel": "data/items/Tools#shovel"})")}));
     Dig(game, game.Cell(4, 2), game.Cell(4, 1));
     ASSERT_TRUE(game.PlayOnToNextQuest());
@@ -168,11 +170,18 @@ TEST(QuestSystemTest, RescuesPlacesAndUpgradesAreCounted) {
     const Ref<GameObject> checker = game.ArrowTarget();
     EXPECT_THAT(checker->transform->Position(), IsNear(game.Cell(1, 3)));
 
+    // Staying there counts once, and coming back counts again.
+    ASSERT_TRUE(game.WalkTo(game.Cell(4, 3)));
+    ASSERT_TRUE(game.WalkTo(game.Cell(1, 3)));
+    game.StepSeconds(2);
+    EXPECT_EQ(Count(), "1/2");
     ASSERT_TRUE(game.WalkTo(game.Cell(4, 3)));
     ASSERT_TRUE(game.WalkTo(game.Cell(1, 3)));
     ASSERT_TRUE(game.PlayOnToNextQuest());
     EXPECT_FALSE(checker);
 
+    // It starts from the level that the tool has.
+    EXPECT_EQ(Count(), "2/3");
     game.Hub().onUpgradedInventoryItem(Assets::Load<UpgradableInventoryItem>("data/items/Items#boots"));
     EXPECT_EQ(game.Running(), "Upgrade");
     game.Hub().onUpgradedInventoryItem(Assets::Load<UpgradableInventoryItem>("data/items/Tools#shovel"));
