@@ -30,9 +30,8 @@ public:
     void OnTutorialQuestUIClicked(TutorialQuestDefinition&, AGameSystem& calledSystem) override;
 
     bool isPlayOnTutoStarted = true;
-    Vector3 fixedPosition;
 
-    REFLECT(ACameraFocusResponse, ATQStartResponseAttribute, isPlayOnTutoStarted, fixedPosition)
+    REFLECT(ACameraFocusResponse, ATQStartResponseAttribute, isPlayOnTutoStarted)
 
 private:
     void PlayFocus(AGameSystem& calledSystem) const;
@@ -49,8 +48,9 @@ public:
     std::string targetIDBase;         // any part of its id
     std::vector<int> targetLevelList; // empty for every level
     TargetMode targetMode = TargetMode::ClosestFromPlayer;
+    Vector3 fixedPosition;
 
-    REFLECT(BN_TQR_FocusBuilding, ACameraFocusResponse, targetIDBase, targetLevelList, targetMode)
+    REFLECT(BN_TQR_FocusBuilding, ACameraFocusResponse, targetIDBase, targetLevelList, targetMode, fixedPosition)
 
 private:
     void OnTargetMissing() const override;
@@ -65,8 +65,9 @@ public:
 
     std::string targetFocusTag;
     TargetMode targetMode = TargetMode::ClosestFromPlayer;
+    Vector3 fixedPosition;
 
-    REFLECT(BN_TQR_FocusEntity, ACameraFocusResponse, targetFocusTag, targetMode)
+    REFLECT(BN_TQR_FocusEntity, ACameraFocusResponse, targetFocusTag, targetMode, fixedPosition)
 };
 
 // A cell, which advances the quest when the player gets there.

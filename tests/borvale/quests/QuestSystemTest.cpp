@@ -3,6 +3,7 @@
 #include "borvale/quests/TutorialCanvas.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Picture.h"
 #include "venmora/outgame/item/CurrencyModel.h"
 
@@ -123,10 +124,13 @@ TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {
         Chain({Quest("Dig", 3, R"({"$type": "MissionCount_BreakBlock", "targetBlocks": ["data/blocks/Blocks#snow"]})",
                      R"({"$type": "BN_TQR_FocusEntity", "targetFocusTag": "snow", "isPlayOnTutoStarted": false},
         {"$type": "BN_TQR_ShowTutoArrow"},
-        {"$type": "BN_TQR_ShowDirectionArrow", "arrowRendererPrefab": "templates/quests/CompassNeedle"})")}));
+        {"$type": "BN_TQR_ShowDirectionArrow", "arrowRendererPrefab": "templates/quests/CompassNeedle"},
+        {"$type": "BN_TQR_ShowBuildReqCurrencyList", "targetPosition": [6, 2]})")}));
+    const Asset<CurrencyModel> wood = Assets::Load<CurrencyModel>("data/items/Currencies#wood");
     game.Step(2);
     EXPECT_THAT(game.ArrowTarget()->transform->Position(), IsNear(game.Cell(2, 2)));
     EXPECT_TRUE(game.Panel().renderTexture->gameObject->IsActiveSelf());
+    EXPECT_THAT(game.Costs(), Contains("wood 20!"));
 
     Dig(game, game.Cell(2, 3), game.Cell(2, 2));
     Dig(game, game.Cell(4, 2), game.Cell(4, 1));
@@ -142,6 +146,8 @@ TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {
     game.Step(2);
     EXPECT_EQ(Count(), "0/3");
     EXPECT_THAT(game.ArrowTarget()->transform->Position(), IsNear(game.Cell(4, 8)));
+    game.Hub().onGetCurrency(wood, 20);
+    EXPECT_THAT(game.Costs(), Contains("wood 20"));
 
     game.Complete();
     game.Step(2);
@@ -150,11 +156,13 @@ TEST(QuestSystemTest, OnlyTheListedBlocksCountAndTheArrowsMoveOnToTheNext) {
 }
 
 TEST(QuestSystemTest, RescuesPlacesAndUpgradesAreCounted) {
-    QuestGame game(Yard(), Chain({Quest("Free", 1, R"({"$type": "MissionCount_RescueMinion"})"),
-                                  Quest("Go", 1, None, R"({"$type": "BN_TQR_FocusAnyPos", "targetPosition": [3, 1],
+    GameTest::Setup setup = Yard();
+    setup.prepare = [](BorvaleSaveData& record) { record.toolUpgradeDatas = {{"shovel", 2}}; };
+    QuestGame game(setup, Chain({Quest("Free", 1, R"({"$type": "MissionCount_RescueMinion"})"),
+                                 Quest("Go", 2, None, R"({"$type": "BN_TQR_FocusAnyPos", "targetPosition": [3, 1],
                                       "reachPosCheckerPrefab": "templates/quests/ReachChecker"},
                                       {"$type": "BN_TQR_ShowTutoArrow"})"),
-                                  Quest("Upgrade", 1, R"({"$type": "MissionCount_ToolUpgrade",
+                                 Quest("Upgrade", 3, R"({"$type": "MissionCount_ToolUpgrade",
                                       "targetModel": "data/items/Tools#shovel"})")}));
     Dig(game, game.Cell(4, 2), game.Cell(4, 1));
     ASSERT_TRUE(game.PlayOnToNextQuest());
@@ -162,11 +170,18 @@ TEST(QuestSystemTest, RescuesPlacesAndUpgradesAreCounted) {
     const Ref<GameObject> checker = game.ArrowTarget();
     EXPECT_THAT(checker->transform->Position(), IsNear(game.Cell(1, 3)));
 
+    // Staying there counts once, and coming back counts again.
+    ASSERT_TRUE(game.WalkTo(game.Cell(4, 3)));
+    ASSERT_TRUE(game.WalkTo(game.Cell(1, 3)));
+    game.StepSeconds(2);
+    EXPECT_EQ(Count(), "1/2");
     ASSERT_TRUE(game.WalkTo(game.Cell(4, 3)));
     ASSERT_TRUE(game.WalkTo(game.Cell(1, 3)));
     ASSERT_TRUE(game.PlayOnToNextQuest());
     EXPECT_FALSE(checker);
 
+    // It starts from the level that the tool has.
+    EXPECT_EQ(Count(), "2/3");
     game.Hub().onUpgradedInventoryItem(Assets::Load<UpgradableInventoryItem>("data/items/Items#boots"));
     EXPECT_EQ(game.Running(), "Upgrade");
     game.Hub().onUpgradedInventoryItem(Assets::Load<UpgradableInventoryItem>("data/items/Tools#shovel"));
@@ -238,9 +253,15 @@ TEST(QuestSystemTest, ATalkHoldsTheGameAndOneWithFocusMustBeReadFirst) {
     game.Tap(Vector2(270, 480));
     game.StepSeconds(0.5);
     EXPECT_TRUE(game.IsTalking());
+    // Nothing stands there, so the camera holds a stand-in, which goes with the talk.
+    const auto standIn = [] {
+        return Scenes::FindObject([](const GameObject& object) { return object.name == "TemporaryFocusTarget"; });
+    };
+    EXPECT_NE(standIn(), nullptr);
     ASSERT_TRUE(game.PlayOnToNextQuest());
     EXPECT_FALSE(game.IsTalking());
     EXPECT_EQ(game.Running(), "C");
+    EXPECT_EQ(standIn(), nullptr);
 }
 
 TEST(QuestSystemTest, TheSwipeHintShowsUntilTheFirstSwipeAndNeverAgain) {
