@@ -150,6 +150,16 @@ TEST(Assets, OnlyUnusedOnesAreReleased) {
     EXPECT_EQ(Assets::Load<Tuning>("Tunings#a"), held);
 }
 
+TEST(Assets, AResourceIsFoundByItsNameAloneOrNotAtAll) {
+    Harness app = Start(
+        {{"resources/Tint.json", R"({"$type": "Tuning", "color": "black"})"}, {"Tint.json", R"({"$type": "Tuning"})"}});
+    const Asset<Tuning> tint = Assets::LoadResource<Tuning>("Tint");
+    EXPECT_EQ(tint, Assets::Load<Tuning>("resources/Tint"));
+    EXPECT_EQ(tint->color, Color::Black());
+    EXPECT_FALSE(Assets::LoadResource<Tuning>("Tunings"));
+    EXPECT_FALSE(Assets::LoadResource<ObjectTemplate>("Tint"));
+}
+
 TEST(Assets, ABrokenFileIsAnErrorThatNamesTheFileAndTheMember) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"components": {"Probe": {"numbr": 1}}})", "Bad.json: components.Probe.numbr: Probe has no such field"},
