@@ -101,7 +101,9 @@ TEST(Scene, AFaultInACallbackIsLoggedAndTheNextFrameRuns) {
     GameObject::Create("C").AddComponent<Probe>().onUpdate = [&] { ++frames; };
     app.Step(2);
     EXPECT_EQ(frames, 2);
-    EXPECT_EQ(app.TakeErrors().size(), 4);
+    const auto wasDestroyed = HasSubstr("destroyed");
+    const auto outside = HasSubstr("range");
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(wasDestroyed, outside, wasDestroyed, outside));
 }
 
 TEST(Scene, ACopyOfATemplateHasItsOverridesAndPointsIntoItself) {
