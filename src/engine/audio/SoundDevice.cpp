@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 namespace Engine {
 
@@ -27,6 +28,21 @@ void Limit(void* limiter, Uint8* bytes, int size) {
     static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
 
+void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+// Silences the ALSA library that SDL has loaded, which prints lines of its own, as when it finds no card: the
+// warning that follows a failed open says enough, and SDL reports the faults that matter itself.
+void QuietAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsa));
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::string_view(driver) != "alsa") return;
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return;
+    if (void* set = dlsym(library, "snd_lib_error_set_handler")) reinterpret_cast<SetHandler>(set)(IgnoreAlsa);
+    dlclose(library);
+}
+
 } // namespace
 
 SoundDevice::~SoundDevice() {
@@ -40,6 +56,7 @@ SoundDevice::~SoundDevice() {
 void SoundDevice::Open() {
     if (isOpen) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Fail("{}", SDL_GetError());
+    QuietAlsa();
     // Mixed as floats, so that a loud sum reaches the limiter unclipped.
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, 0) != 0) {
         const std::string reason = Mix_GetError();

@@ -5,7 +5,7 @@
 namespace Engine {
 
 void FailEmpty(TypeId type) {
-    Fail("Used a {} that is missing or has been destroyed", type->name);
+    Fail("Used {}, which is missing or has been destroyed", type->name);
 }
 
 } // namespace Engine

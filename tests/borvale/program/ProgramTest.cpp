@@ -51,17 +51,29 @@ TEST_F(ProgramTest, AnswersOrRefusesWithoutStarting) {
 }
 
 TEST_F(ProgramTest, PlaysFromAnyFolderAndQuitsCleanlyOnASignal) {
-    for (const std::string signal : {"TERM", "INT"}) {
-        SCOPED_TRACE(signal);
-        // The data folder appears once the window is open.
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string signal;
+        std::string isReady; // a shell condition
+        bool saves;
+    };
+    // Once while it loads, and once the first scene has taken over, when quitting saves the game.
+    const Case cases[] = {{"INT", "[ -d borvale ]", false},
+                          {"TERM", "grep -qs HasShownStoryTelling borvale/Preferences.json", true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.signal);
         const ShellResult result = Run(fmt::format(R"(
-            rm -rf borvale
-            (while [ ! -d borvale ] && kill -0 $$; do sleep 0.1; done; sleep 1; kill -{} $$) &
+            rm -rf borvale signalled
+            (until {}; do kill -0 $$ || exit; sleep 0.1; done; sleep 1; touch signalled; kill -{} $$) &
             exec env --default-signal SDL_VIDEODRIVER=offscreen "$borvale")",
-                                                   signal));
+                                                   each.isReady, each.signal));
         EXPECT_EQ(result.exitCode, 0) << result.output;
         EXPECT_THAT(result.output, Not(HasSubstr("error: ")));
         EXPECT_THAT(result.output, Not(HasSubstr("exception: ")));
+        if (!each.saves) continue;
+        const fs::path save = harness.DataFolder() / "borvale/SaveData.dat";
+        ASSERT_TRUE(fs::exists(save));
+        EXPECT_GT(fs::last_write_time(save), fs::last_write_time(harness.DataFolder() / "signalled"));
     }
 }
 

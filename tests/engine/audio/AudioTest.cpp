@@ -101,13 +101,22 @@ TEST(Audio, ABrokenFileIsAnErrorThatNamesIt) {
 }
 
 TEST(Audio, WithoutASoundCardItWarnsOnceAndPlaysOn) {
-    setenv("SDL_AUDIODRIVER", "none", 1);
-    SoundDevice device;
-    Harness game = Start(&device);
-    AudioSource& source = PlayTone();
-    game.StepSeconds(0.4);
-    EXPECT_TRUE(source.IsPlaying());
-    EXPECT_THAT(game.Logged(LogLevel::Warning), ElementsAre(HasSubstr("without sound")));
+    // An ALSA that knows of no card at all, as on a machine without one.
+    const std::string noCards = testing::TempDir() + "NoCards.conf";
+    ReplaceFile(noCards, "");
+    setenv("ALSA_CONFIG_PATH", noCards.c_str(), 1);
+    for (const char* driver : {"none", "alsa"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::internal::CaptureStderr();
+        SoundDevice device;
+        Harness game = Start(&device);
+        AudioSource& source = PlayTone();
+        game.StepSeconds(0.4);
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_THAT(game.Logged(LogLevel::Warning), ElementsAre(HasSubstr("without sound")));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
 }
 
 TEST_F(Recording, TheMixFollowsTheSource) {

@@ -101,7 +101,9 @@ TEST(Scene, AFaultInACallbackIsLoggedAndTheNextFrameRuns) {
     GameObject::Create("C").AddComponent<Probe>().onUpdate = [&] { ++frames; };
     app.Step(2);
     EXPECT_EQ(frames, 2);
-    EXPECT_EQ(app.TakeErrors().size(), 4);
+    const auto wasDestroyed = HasSubstr("destroyed");
+    const auto outside = HasSubstr("range");
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(wasDestroyed, outside, wasDestroyed, outside));
 }
 
 TEST(Scene, ACopyOfATemplateHasItsOverridesAndPointsIntoItself) {
@@ -148,6 +150,16 @@ TEST(Assets, OnlyUnusedOnesAreReleased) {
     Assets::ReleaseUnused();
     EXPECT_FALSE(unused);
     EXPECT_EQ(Assets::Load<Tuning>("Tunings#a"), held);
+}
+
+TEST(Assets, AResourceIsFoundByItsNameAloneOrNotAtAll) {
+    Harness app = Start(
+        {{"resources/Tint.json", R"({"$type": "Tuning", "color": "black"})"}, {"Tint.json", R"({"$type": "Tuning"})"}});
+    const Asset<Tuning> tint = Assets::LoadResource<Tuning>("Tint");
+    EXPECT_EQ(tint, Assets::Load<Tuning>("resources/Tint"));
+    EXPECT_EQ(tint->color, Color::Black());
+    EXPECT_FALSE(Assets::LoadResource<Tuning>("Tunings"));
+    EXPECT_FALSE(Assets::LoadResource<ObjectTemplate>("Tint"));
 }
 
 TEST(Assets, ABrokenFileIsAnErrorThatNamesTheFileAndTheMember) {
