@@ -155,6 +155,25 @@ TEST(GroundSnowTest, AChunkMadeLaterReceivesTheBlocksThatStandInIt) {
     EXPECT_GT(SnowAt(cleared), 0.05f);
 }
 
+// The game reloads its scene after a win, and the pool keeps what the scene before drew.
+TEST(GroundSnowTest, NoBufferCarriesPaintOverFromAnEarlierScene) {
+    GameTest game(Snowfield());
+    const Ref<GameMain> first = game.Main();
+    first->Reload();
+    ASSERT_TRUE(game.StepUntil([&] { return !first; }, 2));
+    {
+        std::vector<Asset<RenderTexture>> used;
+        for (int i = 0; i < 12; ++i) used.push_back(RenderTexture::Temporary(RenderingTask::TEXTURE_SIZE));
+        for (const Asset<RenderTexture>& texture : used) texture->Clear(Color::White());
+    }
+    game.WaitUntilLoaded();
+    const Vector3 open = game.Cell(5, 1);
+    const RenderingTask& chunk = *game.Main().bvGameStat.GetCorrespondTaskFromPos(open);
+    const Vector2 texel = chunk.sdfPainter.TexelsOf({XZ(open), {}}).min;
+    EXPECT_EQ(chunk.instance->snowPilesUpTargetBuffer->Read().At(texel), Color::Clear());
+    EXPECT_EQ(game.Main().bvGameStat.snowBlockPlacementTexture->Read().At(texel), Color::Clear());
+}
+
 TEST(GroundSnowTest, ChunksMeetWithoutASeamAndLeaveTheWaterClear) {
     // The chunks meet at x = 96, the middle of cell 32.
     const std::string sea(28, ' ');
