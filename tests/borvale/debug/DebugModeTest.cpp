@@ -102,6 +102,10 @@ TEST(DebugMode, OpensOnlyAfterTheWholeHoldAndTheRightPassword) {
     Developer game(Configured(server.Address()));
     game.HoldCorner(9.8);
     game.HoldCorner(9.8);
+    // A paused game does not count the hold.
+    Time::SetScale(0);
+    game.HoldCorner(10.1);
+    Time::SetScale(1);
     EXPECT_FALSE(game.Overlay("Password").IsActiveSelf());
     game.HoldCorner(10.1);
 
@@ -211,8 +215,11 @@ TEST(DebugMode, ThePanelsListErrorsWithTheirTracesAndThePlayTime) {
 }
 
 struct LoadSoundVolume : ARemoteLoadMethodOf<SoundDefinition> {
+    static inline std::optional<CSVTable> received;
+
     Asset<SoundDefinition> CreateRemoteData(const Asset<SoundDefinition>& base,
                                             const std::optional<CSVTable>& rows) const override {
+        received = rows;
         if (!rows) return nullptr;
         auto tuned = MakeAsset<SoundDefinition>(*base);
         tuned->defaultSettings.volumeMultiplier = std::stof(rows->at(0).at(1));
@@ -222,7 +229,7 @@ struct LoadSoundVolume : ARemoteLoadMethodOf<SoundDefinition> {
 
 TEST(RemoteMasterData, ALoadMethodReplacesItsAssetAndAFailedOneChangesNothing) {
     const LoopbackServer server([](const std::string& target) {
-        return target.ends_with("&sheet=a%20b%26c") ? Answer{.body = R"("volume","0.25")"} : Answer{404};
+        return target.ends_with("&sheet=a%20b%26c") ? Answer{.body = R"("volume","0.25",a"b"c,)"} : Answer{404};
     });
     Game withLoader = MakeGame();
     withLoader.registerTypes = [shipped = withLoader.registerTypes](TypeRegistry& types) {
@@ -238,6 +245,8 @@ TEST(RemoteMasterData, ALoadMethodReplacesItsAssetAndAFailedOneChangesNothing) {
         GameTest game(Configured(server.Address(),
                                  {.harness = {.game = withLoader, .files = {{"CoreSettings.json", settings}}}}));
         EXPECT_EQ(game.Main().soundDefinition->defaultSettings.volumeMultiplier, volume);
+        // Only a cell that the service has quoted loses its quotes.
+        if (volume != 1) EXPECT_THAT(LoadSoundVolume::received->at(0), ElementsAre("volume", "0.25", "a\"b\"c", ""));
         EXPECT_EQ(game.TakeErrors().size(), volume == 1 ? 1 : 0);
     }
 }
