@@ -65,6 +65,13 @@ struct Developer : GameTest {
         Fail("No command is called {}", label);
     }
 
+    static std::vector<std::string> ShownCommands() {
+        std::vector<std::string> labels;
+        for (const auto& widget : Overlay("Commands/List/Content").Children())
+            if (widget->IsActiveSelf()) labels.push_back(widget->RequireComponent<ADebugMenuUtils>().text->GetText());
+        return labels;
+    }
+
     void HoldCorner(double seconds) {
         device.Down(Overlay("Corner").RequireComponent<RectTransform>().ScreenRect().Center());
         StepSeconds(seconds);
@@ -151,6 +158,7 @@ TEST(DebugMode, EachCommandTakesEffect) {
     const LoopbackServer server([](const std::string&) { return SheetWith("open"); });
     Developer game(Configured(server.Address(), {.hasQuests = true}));
     game.OpenMenu();
+    EXPECT_EQ(game.ShownCommands().size(), 8);
 
     game.Tap(game.Widget("Add 1000\nAllCurrency"));
     EXPECT_EQ(game.Amount("ore"), 1000);
@@ -190,6 +198,12 @@ TEST(DebugMode, EachCommandTakesEffect) {
 
     EXPECT_THROW(game.Main().GetMasterSystemDebugCommand(DebugStatus_PlayTime()), Error);
     EXPECT_THROW(game.Main().GetPlayTimeSaveDataDebugCommand(game), Error);
+
+    // Another scene offers only the commands that suit any scene, and no play time.
+    game.Main().onChangeScene({"Story"});
+    EXPECT_TRUE(game.StepUntil(
+        [] { return Developer::ShownCommands() == std::vector<std::string>{"Stop\nGame", "TimeScale"}; }));
+    EXPECT_FALSE(game.Overlay("Status").Children().back()->IsActiveSelf());
 }
 
 TEST(DebugMode, ThePanelsListErrorsWithTheirTracesAndThePlayTime) {
