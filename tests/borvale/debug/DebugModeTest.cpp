@@ -126,8 +126,15 @@ TEST(DebugMode, OpensOnlyAfterTheWholeHoldAndTheRightPassword) {
 }
 
 TEST(DebugMode, HasNoWayInWithoutSettingsAndNeverQuotesBrokenOnes) {
-    Developer game({.harness = {.files = {{"private/DebugAccess.json", R"({"PRIVATE_KEY": "secret)"}}}});
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("private/DebugAccess.json cannot be read"));
+    {
+        Developer game({.harness = {.files = {{"private/DebugAccess.json", R"({"PRIVATE_KEY": "secret)"}}}});
+        EXPECT_THAT(game.TakeErrors(), ElementsAre("private/DebugAccess.json cannot be read"));
+        game.HoldCorner(10.1);
+        EXPECT_FALSE(game.Overlay("Password").IsActiveSelf());
+    }
+    // Nor does a test find the settings of the developer who runs it.
+    Developer game({});
+    EXPECT_FALSE(game.Overlay("Corner").IsActiveSelf());
     game.HoldCorner(10.1);
     EXPECT_FALSE(game.Overlay("Password").IsActiveSelf());
 }
