@@ -65,6 +65,13 @@ struct Developer : GameTest {
         Fail("No command is called {}", label);
     }
 
+    static std::vector<std::string> ShownCommands() {
+        std::vector<std::string> labels;
+        for (const auto& widget : Overlay("Commands/List/Content").Children())
+            if (widget->IsActiveSelf()) labels.push_back(widget->RequireComponent<ADebugMenuUtils>().text->GetText());
+        return labels;
+    }
+
     void HoldCorner(double seconds) {
         device.Down(Overlay("Corner").RequireComponent<RectTransform>().ScreenRect().Center());
         StepSeconds(seconds);
@@ -102,6 +109,10 @@ TEST(DebugMode, OpensOnlyAfterTheWholeHoldAndTheRightPassword) {
     Developer game(Configured(server.Address()));
     game.HoldCorner(9.8);
     game.HoldCorner(9.8);
+    // A paused game does not count the hold.
+    Time::SetScale(0);
+    game.HoldCorner(10.1);
+    Time::SetScale(1);
     EXPECT_FALSE(game.Overlay("Password").IsActiveSelf());
     game.HoldCorner(10.1);
 
@@ -115,8 +126,15 @@ TEST(DebugMode, OpensOnlyAfterTheWholeHoldAndTheRightPassword) {
 }
 
 TEST(DebugMode, HasNoWayInWithoutSettingsAndNeverQuotesBrokenOnes) {
-    Developer game({.harness = {.files = {{"private/DebugAccess.json", R"({"PRIVATE_KEY": "secret)"}}}});
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("private/DebugAccess.json cannot be read"));
+    {
+        Developer game({.harness = {.files = {{"private/DebugAccess.json", R"({"PRIVATE_KEY": "secret)"}}}});
+        EXPECT_THAT(game.TakeErrors(), ElementsAre("private/DebugAccess.json cannot be read"));
+        game.HoldCorner(10.1);
+        EXPECT_FALSE(game.Overlay("Password").IsActiveSelf());
+    }
+    // Nor does a test find the settings of the developer who runs it.
+    Developer game({});
+    EXPECT_FALSE(game.Overlay("Corner").IsActiveSelf());
     game.HoldCorner(10.1);
     EXPECT_FALSE(game.Overlay("Password").IsActiveSelf());
 }
@@ -147,6 +165,7 @@ TEST(DebugMode, EachCommandTakesEffect) {
     const LoopbackServer server([](const std::string&) { return SheetWith("open"); });
     Developer game(Configured(server.Address(), {.hasQuests = true}));
     game.OpenMenu();
+    EXPECT_EQ(game.ShownCommands().size(), 8);
 
     game.Tap(game.Widget("Add 1000\nAllCurrency"));
     EXPECT_EQ(game.Amount("ore"), 1000);
@@ -186,6 +205,12 @@ TEST(DebugMode, EachCommandTakesEffect) {
 
     EXPECT_THROW(game.Main().GetMasterSystemDebugCommand(DebugStatus_PlayTime()), Error);
     EXPECT_THROW(game.Main().GetPlayTimeSaveDataDebugCommand(game), Error);
+
+    // Another scene offers only the commands that suit any scene, and no play time.
+    game.Main().onChangeScene({"Story"});
+    EXPECT_TRUE(game.StepUntil(
+        [] { return Developer::ShownCommands() == std::vector<std::string>{"Stop\nGame", "TimeScale"}; }));
+    EXPECT_FALSE(game.Overlay("Status").Children().back()->IsActiveSelf());
 }
 
 TEST(DebugMode, ThePanelsListErrorsWithTheirTracesAndThePlayTime) {
@@ -211,8 +236,11 @@ TEST(DebugMode, ThePanelsListErrorsWithTheirTracesAndThePlayTime) {
 }
 
 struct LoadSoundVolume : ARemoteLoadMethodOf<SoundDefinition> {
+    static inline std::optional<CSVTable> received;
+
     Asset<SoundDefinition> CreateRemoteData(const Asset<SoundDefinition>& base,
                                             const std::optional<CSVTable>& rows) const override {
+        received = rows;
         if (!rows) return nullptr;
         auto tuned = MakeAsset<SoundDefinition>(*base);
         tuned->defaultSettings.volumeMultiplier = std::stof(rows->at(0).at(1));
@@ -222,7 +250,7 @@ struct LoadSoundVolume : ARemoteLoadMethodOf<SoundDefinition> {
 
 TEST(RemoteMasterData, ALoadMethodReplacesItsAssetAndAFailedOneChangesNothing) {
     const LoopbackServer server([](const std::string& target) {
-        return target.ends_with("&sheet=a%20b%26c") ? Answer{.body = R"("volume","0.25")"} : Answer{404};
+        return target.ends_with("&sheet=a%20b%26c") ? Answer{.body = R"("volume","0.25",a"b"c,)"} : Answer{404};
     });
     Game withLoader = MakeGame();
     withLoader.registerTypes = [shipped = withLoader.registerTypes](TypeRegistry& types) {
@@ -238,6 +266,8 @@ TEST(RemoteMasterData, ALoadMethodReplacesItsAssetAndAFailedOneChangesNothing) {
         GameTest game(Configured(server.Address(),
                                  {.harness = {.game = withLoader, .files = {{"CoreSettings.json", settings}}}}));
         EXPECT_EQ(game.Main().soundDefinition->defaultSettings.volumeMultiplier, volume);
+        // Only a cell that the service has quoted loses its quotes.
+        if (volume != 1) EXPECT_THAT(LoadSoundVolume::received->at(0), ElementsAre("volume", "0.25", "a\"b\"c", ""));
         EXPECT_EQ(game.TakeErrors().size(), volume == 1 ? 1 : 0);
     }
 }
