@@ -17,13 +17,15 @@ namespace {
 
 constexpr float MinionWeakness = 3;
 
-// Null when the tables or the save have none for it.
+// Null when the tables or the save have none for it. A saved level that the table lacks counts as the nearest.
 const ToolUpgradeDefinition::UpgradeData* LevelOf(const InventoryModel_Tool& tool, const BV_ResourceData& resources,
                                                   BorvaleSaveData& record) {
     const auto* saved = FindById(record.toolUpgradeDatas, tool.id);
-    for (const auto& [item, table] : resources.implementedUpgradableInventoryItems)
-        if (saved && item.As<InventoryModel_Tool>() && item->id == tool.id)
-            return dynamic_cast<const ToolUpgradeDefinition::UpgradeData*>(table->GetUpgradeData(saved->level));
+    for (const auto& [item, table] : resources.implementedUpgradableInventoryItems) {
+        if (!saved || !item.As<InventoryModel_Tool>() || item->id != tool.id) continue;
+        const int level = std::max(std::min(saved->level, table->maxLevel() - 1), 0);
+        return dynamic_cast<const ToolUpgradeDefinition::UpgradeData*>(table->GetUpgradeData(level));
+    }
     return nullptr;
 }
 

@@ -5,9 +5,11 @@
 #include "borvale/data/components/GroundSnowMelterComponent.h"
 #include "borvale/data/components/WarmPlaceComponent.h"
 #include "borvale/data/views/SleighRenderer.h"
+#include "borvale/support/Blocks.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
+#include "venmora/ingame/combat/HitpointComponent.h"
 #include "venmora/ingame/follow/FollowerComponent.h"
 #include "venmora/outgame/item/InventoryItemModel.h"
 
@@ -50,6 +52,31 @@ TEST(Construction, ABonfireIsLitAndStaysLit) {
     game.Restart();
     EXPECT_EQ(warmth()->trigger->Radius(), reach);
     EXPECT_FALSE(warmth()->onlyMeltMode);
+}
+
+TEST(Construction, ALitBonfireMeltsTheSnowInItsReachAndHealsThoseByIt) {
+    GameTest::Setup setup{.currencies = Plenty};
+    setup.blocks.assign(10, "~........~");
+    setup.blocks.front() = setup.blocks.back() = "~~~~~~~~~~";
+    setup.blocks[1] = "~-.......~";
+    setup.blocks[2] = "~...-....~";
+    setup.props = {"", "", "", "", "    1", "", "", "", "      P"};
+    BuildingSite game('1', setup);
+    game.StandOnPad();
+    ASSERT_TRUE(SnowAt(2, 4));
+    ASSERT_TRUE(game.FinishBuild());
+    game.StepSeconds(1);
+    EXPECT_FALSE(SnowAt(2, 4));
+    EXPECT_TRUE(SnowAt(1, 1));
+
+    int& points = game.Player().Get<HitpointComponent>().currentHP;
+    points = 1;
+    game.StepSeconds(1);
+    EXPECT_GE(points, 4);
+
+    game.Restart();
+    EXPECT_FALSE(SnowAt(2, 4));
+    EXPECT_TRUE(SnowAt(1, 1));
 }
 
 TEST(Construction, ACoveredBuildingShowsOnceItsSnowIsDug) {

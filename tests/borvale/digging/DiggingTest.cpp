@@ -139,6 +139,18 @@ TEST(DiggingTest, ABlockWithLessThanOneHealthStillStandsAfterARestartAndPaysItsL
     EXPECT_FALSE(BlockAt(3, 4));
 }
 
+TEST(DiggingTest, AToolAtASavedLevelThatTheTableLacksDigsAtTheNearestLevel) {
+    for (const auto& [level, power] : {std::pair{-3, 10.0f}, std::pair{99, 45.0f}}) {
+        SCOPED_TRACE(level);
+        GameTest::Setup setup = Yard("..-..", {"shovel"});
+        setup.prepare = [level](BorvaleSaveData& record) { record.toolUpgradeDatas = {{"shovel", level}}; };
+        GameTest game(setup);
+        game.PushTowards(game.Cell(3, 4), 1.2);
+        ASSERT_TRUE(game.StepUntil([] { return Digger().isHarvesting; }));
+        EXPECT_EQ(Digger().harvestPower.baseValue, power);
+    }
+}
+
 TEST(DiggingTest, MinionsDigTheSnowThenWhatLiesUnderItForThirdsAndComeBack) {
     GameTest game(Yard("..O..", {"shovel", "pickaxe"}, 4));
     game.PushTowards(game.Cell(3, 4), 1.2);
