@@ -11,7 +11,6 @@
 namespace Engine {
 namespace {
 
-constexpr GLsizei SamplesPerPixel = 4;
 constexpr size_t MostSceneBuffers = 6;
 constexpr Color BarColor{0.05f, 0.08f, 0.15f};
 
@@ -78,7 +77,7 @@ bool SharesUniforms(const DrawCall& first, const DrawCall& second) {
 
 } // namespace
 
-// Multisampled colour and depth, for the cameras of one size.
+// Colour and depth, for the cameras of one size.
 struct GraphicsDevice::SceneBuffer {
     explicit SceneBuffer(Vector2Int size) : size(size) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
@@ -88,11 +87,11 @@ struct GraphicsDevice::SceneBuffer {
 
     void Attach(GLuint buffer, GLenum storage, GLenum attachment) const {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, SamplesPerPixel, storage, size.x, size.y);
+        glRenderbufferStorage(GL_RENDERBUFFER, storage, size.x, size.y);
         glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     }
 
-    void Resolve(GpuTexture& target, GLbitfield planes) const {
+    void CopyTo(GpuTexture& target, GLbitfield planes) const {
         CopyBetween(framebuffer, target.Framebuffer(), {0, 0, size}, planes);
     }
 
@@ -100,7 +99,7 @@ struct GraphicsDevice::SceneBuffer {
     GlFramebuffer framebuffer;
     GlRenderbuffer color;
     GlRenderbuffer depth;
-    Asset<Texture> resolvedDepth = MakeAsset<DepthTexture>(size, GpuTexture::Depth::Plain);
+    Asset<Texture> depthCopy = MakeAsset<DepthTexture>(size, GpuTexture::Depth::Plain);
 };
 
 GraphicsDevice::GraphicsDevice(Window* window)
@@ -154,13 +153,13 @@ void GraphicsDevice::DrawScene(const DrawList& calls, const PropertyBlock& passV
     glEnable(GL_DEPTH_TEST);
     glCullFace(GL_BACK);
     Draw(calls, passValues, Shader::Output::Color);
-    buffer.Resolve(target, GL_COLOR_BUFFER_BIT);
+    buffer.CopyTo(target, GL_COLOR_BUFFER_BIT);
 }
 
 Asset<Texture> GraphicsDevice::SceneDepth(Vector2Int size) {
     const SceneBuffer& buffer = SceneBufferOf(size);
-    buffer.Resolve(buffer.resolvedDepth->OnDevice(), GL_DEPTH_BUFFER_BIT);
-    return buffer.resolvedDepth;
+    buffer.CopyTo(buffer.depthCopy->OnDevice(), GL_DEPTH_BUFFER_BIT);
+    return buffer.depthCopy;
 }
 
 GraphicsDevice::SceneBuffer& GraphicsDevice::SceneBufferOf(Vector2Int size) {

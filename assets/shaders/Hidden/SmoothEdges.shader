@@ -1,0 +1,36 @@
+// Smooths the stair steps along edges of the finished picture: where the brightness of the four diagonal neighbours
+// tells of an edge, the pixel takes the average of samples along the edge's direction. A sample that overshoots the
+// brightness of the neighbourhood falls back on the shorter average, so that fine detail stays.
+#include "Blit.glsl"
+
+#pragma fragment
+const float LeastReduction = 1.0 / 128.0;
+const float Reduction = 1.0 / 8.0;
+const float LongestSpan = 8.0;
+
+float Brightness(vec3 color) {
+    return dot(color, vec3(0.299, 0.587, 0.114));
+}
+
+void main() {
+    vec2 pixel = 1.0 / vec2(textureSize(_MainTex, 0));
+    vec4 middle = texture(_MainTex, texCoord);
+    float nw = Brightness(texture(_MainTex, texCoord + vec2(-1.0, -1.0) * pixel).rgb);
+    float ne = Brightness(texture(_MainTex, texCoord + vec2(1.0, -1.0) * pixel).rgb);
+    float sw = Brightness(texture(_MainTex, texCoord + vec2(-1.0, 1.0) * pixel).rgb);
+    float se = Brightness(texture(_MainTex, texCoord + vec2(1.0, 1.0) * pixel).rgb);
+    float m = Brightness(middle.rgb);
+    float darkest = min(m, min(min(nw, ne), min(sw, se)));
+    float brightest = max(m, max(max(nw, ne), max(sw, se)));
+
+    vec2 across = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduction = max((nw + ne + sw + se) * 0.25 * Reduction, LeastReduction);
+    float scale = 1.0 / (min(abs(across.x), abs(across.y)) + reduction);
+    vec2 span = clamp(across * scale, -LongestSpan, LongestSpan) * pixel;
+
+    vec4 near = 0.5 * (texture(_MainTex, texCoord + span * (1.0 / 3.0 - 0.5)) +
+                       texture(_MainTex, texCoord + span * (2.0 / 3.0 - 0.5)));
+    vec4 far = near * 0.5 + 0.25 * (texture(_MainTex, texCoord - span * 0.5) + texture(_MainTex, texCoord + span * 0.5));
+    float farBrightness = Brightness(far.rgb);
+    fragment = farBrightness < darkest || farBrightness > brightest ? near : far;
+}
