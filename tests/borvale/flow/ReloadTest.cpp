@@ -2,7 +2,10 @@
 #include "engine/scene/Scenes.h"
 #include "venmora/ingame/combat/HitpointComponent.h"
 
+#include <fmt/ranges.h>
 #include <malloc.h>
+
+#include <algorithm>
 
 // Null unless the program is built with the address sanitizer, whose allocator malloc's figures do not see.
 extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes(); // NOLINT(bugprone-reserved-identifier)
@@ -27,16 +30,23 @@ void Reload(GameTest& game) {
 }
 
 // The graphics driver keeps its textures and buffers in the process's own memory, so that one figure tells of both.
+// Work that the workers still have in hand swings it by a few megabytes, so the least of a few reloads is compared.
 TEST(Reload, TwentyReloadsLeaveMemoryLevelFromTheSecondOn) {
-    constexpr size_t Slack = 4 << 20; // the heap swings by about 3 MB from one reload to the next
+    constexpr size_t Slack = 4 << 20;
+    constexpr int Reloads = 20;
+    constexpr int Compared = 4;
     GameTest game({.blocks = {"~~~~~~", "~..T.~", "~....~", "~~~~~~"},
                    .props = {"", " P"},
                    .minions = 3,
                    .harness = {.graphics = true}});
-    for (int i = 0; i < 2; ++i) Reload(game);
-    const size_t level = BytesInUse();
-    for (int i = 2; i < 20; ++i) Reload(game);
-    EXPECT_LT(BytesInUse(), level + Slack) << "from " << level;
+    std::vector<size_t> bytes;
+    for (int i = 0; i < Reloads; ++i) {
+        Reload(game);
+        bytes.push_back(BytesInUse());
+    }
+    const size_t early = *std::min_element(bytes.begin() + 2, bytes.begin() + 2 + Compared);
+    const size_t late = *std::min_element(bytes.end() - Compared, bytes.end());
+    EXPECT_LT(late, early + Slack) << fmt::format("{}", fmt::join(bytes, " "));
 }
 
 } // namespace
