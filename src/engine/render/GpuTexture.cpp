@@ -37,14 +37,21 @@ GpuTexture::GpuTexture(Vector2Int size, Depth depth) : size(size), attachment(GL
 GpuTexture::GpuTexture(const Image& image, Mipmaps mipmaps) : size(image.size) {
     const GlFormat format = ToGl(image.format);
     const auto longestSide = static_cast<unsigned>(std::max(size.x, size.y));
-    Allocate(format.storage, format.filter, mipmaps == Mipmaps::Yes ? std::bit_width(longestSide) : 1);
+    const int levels = mipmaps == Mipmaps::Yes ? std::bit_width(longestSide) : 1;
+    Allocate(format.storage, format.filter, levels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, format.channels, format.type, image.bytes.data());
+    const auto upload = [&](const Image& level, int index) {
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.x, level.size.y, format.channels, format.type,
+                        level.bytes.data());
+    };
+    upload(image, 0);
     if (image.format == PixelFormat::Alpha8)
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    if (mipmaps == Mipmaps::No) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (levels == 1) return;
+    // Made here rather than by the device, which on a software rasteriser first compiles a shader for each size.
+    Image level = image.Halved();
+    for (int index = 1; index < levels; ++index, level = level.Halved()) upload(level, index);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

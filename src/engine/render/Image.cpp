@@ -115,4 +115,28 @@ Image Image::Converted(PixelFormat target) const {
     return converted;
 }
 
+Image Image::Halved() const {
+    if (format == PixelFormat::RFloat) Fail("Floating-point pixels are never filtered, so have no smaller levels");
+    const Vector2Int half = glm::max(size / 2, Vector2Int(1));
+    Image halved(half, format);
+    const size_t pixelBytes = BytesPerPixel(format);
+    const size_t rowBytes = pixelBytes * size.x;
+    uint8_t* target = halved.bytes.data();
+    for (int y = 0; y < half.y; ++y) {
+        // A side of one pixel takes the same row or column twice.
+        const uint8_t* lower = &bytes[2 * y * rowBytes];
+        const uint8_t* upper = size.y > 1 ? lower + rowBytes : lower;
+        for (int x = 0; x < half.x; ++x) {
+            const size_t left = 2 * x * pixelBytes;
+            const size_t right = size.x > 1 ? left + pixelBytes : left;
+            for (size_t channel = 0; channel < pixelBytes; ++channel) {
+                const int sum =
+                    lower[left + channel] + lower[right + channel] + upper[left + channel] + upper[right + channel];
+                *target++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return halved;
+}
+
 } // namespace Engine

@@ -34,6 +34,9 @@ struct Image {
 
     // A single-channel format keeps the red channel.
     Image Converted(PixelFormat target) const;
+    // The next smaller level of a mipmap chain: half the size, rounded down but never below 1, each pixel the mean of
+    // the two by two beneath it. Throws for floating-point pixels, which are never filtered.
+    Image Halved() const;
 
     Vector2Int size;
     PixelFormat format = PixelFormat::Rgba8;

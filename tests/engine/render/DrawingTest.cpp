@@ -137,6 +137,18 @@ TEST(Drawing, BlitsKeepToTheirRectangleAndAreReadBackAsTheyWere) {
         EXPECT_EQ(image.At(empty).r, 0);
 }
 
+// Far smaller than it is rasterised, a drawing of fine stripes is read from the smallest levels of its mipmap.
+TEST(Drawing, ASpriteDrawnSmallShowsTheMeanOfItsPixels) {
+    std::string stripes = R"(<svg width="64" height="64">)";
+    for (int x = 0; x < 64; x += 2) stripes += fmt::format(R"(<rect x="{}" width="1" height="64" fill="#ffffff"/>)", x);
+    Harness::Options options = Studio(true);
+    options.files.emplace("sprites/Stripes.svg", stripes + "</svg>");
+    Harness harness(options);
+    RenderTexture small({2, 2});
+    Graphics::Blit(*Assets::Load<Sprite>("sprites/Stripes.svg"), small);
+    EXPECT_THAT(small.Read().At({1, 1}), IsColor(Color::White() * 0.5f));
+}
+
 TEST(Drawing, ABrokenShaderIsReportedOnceWithItsLine) {
     Harness harness(Studio(true));
     RenderTexture target({2, 2});
