@@ -1,4 +1,5 @@
 #include "borvale/support/GameTest.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "venmora/ingame/combat/HitpointComponent.h"
 
@@ -30,7 +31,8 @@ void Reload(GameTest& game) {
 }
 
 // The graphics driver keeps its textures and buffers in the process's own memory, so that one figure tells of both.
-// Work that the workers still have in hand swings it by a few megabytes, so the least of a few reloads is compared.
+// Reading back the screen lets the driver finish the frames that it has queued; work that the workers still have in
+// hand swings the figure by a few megabytes even so, and the least of a few reloads is compared.
 TEST(Reload, TwentyReloadsLeaveMemoryLevelFromTheSecondOn) {
     constexpr size_t Slack = 4 << 20;
     constexpr int Reloads = 20;
@@ -42,6 +44,7 @@ TEST(Reload, TwentyReloadsLeaveMemoryLevelFromTheSecondOn) {
     std::vector<size_t> bytes;
     for (int i = 0; i < Reloads; ++i) {
         Reload(game);
+        Graphics::Capture();
         bytes.push_back(BytesInUse());
     }
     const size_t early = *std::min_element(bytes.begin() + 2, bytes.begin() + 2 + Compared);
