@@ -12,13 +12,21 @@ float Brightness(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
+// The picture is as large as the target, so the pixel under this one and its neighbours need no filtering, which
+// costs a software rasteriser more to compile than all the rest.
+vec3 Beside(ivec2 texel, ivec2 step, ivec2 last) {
+    return texelFetch(_MainTex, clamp(texel + step, ivec2(0), last), 0).rgb;
+}
+
 void main() {
-    vec2 pixel = 1.0 / vec2(textureSize(_MainTex, 0));
-    vec4 middle = texture(_MainTex, texCoord);
-    float nw = Brightness(texture(_MainTex, texCoord + vec2(-1.0, -1.0) * pixel).rgb);
-    float ne = Brightness(texture(_MainTex, texCoord + vec2(1.0, -1.0) * pixel).rgb);
-    float sw = Brightness(texture(_MainTex, texCoord + vec2(-1.0, 1.0) * pixel).rgb);
-    float se = Brightness(texture(_MainTex, texCoord + vec2(1.0, 1.0) * pixel).rgb);
+    ivec2 last = textureSize(_MainTex, 0) - 1;
+    vec2 pixel = 1.0 / vec2(last + 1);
+    ivec2 texel = ivec2(gl_FragCoord.xy);
+    vec4 middle = texelFetch(_MainTex, texel, 0);
+    float nw = Brightness(Beside(texel, ivec2(-1, -1), last));
+    float ne = Brightness(Beside(texel, ivec2(1, -1), last));
+    float sw = Brightness(Beside(texel, ivec2(-1, 1), last));
+    float se = Brightness(Beside(texel, ivec2(1, 1), last));
     float m = Brightness(middle.rgb);
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
