@@ -7,16 +7,10 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <future>
-
 namespace Engine {
 
-// Decoding runs on a thread of its own from the moment the clip is loaded, so that loading many clips takes about as
-// long as the longest of them. The first playing waits for it, and rethrows its failure.
 struct Samples {
-    using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-
-    std::shared_future<Chunk> chunk;
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
 };
 
 namespace {
@@ -76,22 +70,18 @@ void SoundDevice::Open() {
 
 std::shared_ptr<Samples> SoundDevice::Decode(const std::filesystem::path& path) {
     auto samples = std::make_shared<Samples>();
-    samples->chunk = std::async(std::launch::async, [path] {
-                         Samples::Chunk chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
-                         if (!chunk) Fail("{}", Mix_GetError());
-                         return chunk;
-                     }).share();
+    samples->chunk.reset(Mix_LoadWAV(path.c_str()));
+    if (!samples->chunk) Fail("{}", Mix_GetError());
     return samples;
 }
 
 Voice SoundDevice::Play(const Samples& samples, float volume, bool loop) {
-    Mix_Chunk* chunk = samples.chunk.get().get();
     const Voice voice{++lastVoice};
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return voice;
     voices.at(channel) = voice;
     SetChannelVolume(channel, volume);
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    Mix_PlayChannel(channel, samples.chunk.get(), loop ? -1 : 0);
     return voice;
 }
 

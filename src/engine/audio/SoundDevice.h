@@ -25,7 +25,6 @@ public:
     // Throws when there is no sound card. The other functions need an open device.
     void Open();
 
-    // Returns at once; the decoding goes on in the background, and a failure of it comes out of the first Play.
     std::shared_ptr<Samples> Decode(const std::filesystem::path& path);
     // While every channel is busy, the sound is left out.
     Voice Play(const Samples& samples, float volume, bool loop);

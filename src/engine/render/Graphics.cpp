@@ -67,13 +67,8 @@ Image Graphics::Capture() {
     return Current().screen->Read();
 }
 
-void Graphics::UploadSoon(const Texture& texture) {
-    if (Device()) Current().uploads.push_back(texture.weak_from_this());
-}
-
 void Graphics::DrawFrame() {
     if (!device) return;
-    UploadWaiting();
     for (const Camera* camera : CamerasByDepth())
         if (camera->targetTexture) Guarded([&] { camera->Render(); });
     if (!device->HasWindow()) return;
@@ -81,18 +76,6 @@ void Graphics::DrawFrame() {
         DrawScreen();
         device->Show(screen->OnDevice());
     });
-}
-
-void Graphics::UploadWaiting() {
-    for (const std::weak_ptr<const DataAsset>& waiting : std::exchange(uploads, {})) {
-        const std::shared_ptr<const DataAsset> texture = waiting.lock();
-        if (!texture) continue;
-        try {
-            static_cast<const Texture&>(*texture).OnDevice();
-        } catch (const std::exception& error) {
-            Log::Error("{}: {}", texture->address, error.what());
-        }
-    }
 }
 
 std::vector<Camera*> Graphics::CamerasByDepth() const {

@@ -37,9 +37,6 @@ public:
 
     // Draws the screen now and gives its pixels. Throws without a device.
     static Image Capture();
-    // Brings the texture to the device before the next frame is drawn, unless it is gone by then. Loading uses it to
-    // let slow pixels come in on other threads, and still spare the first frame that shows them a hitch.
-    static void UploadSoon(const Texture& texture);
 
     // The cameras that have a target texture, and the screen if the device is to show it.
     void DrawFrame();
@@ -50,7 +47,6 @@ private:
     friend class Renderer;
     friend class RenderTexture;
 
-    void UploadWaiting();
     std::vector<Camera*> CamerasByDepth() const;
     void DrawScreen();
     void DrawCamera(const Camera& camera, RenderTexture& target);
@@ -62,7 +58,6 @@ private:
     Event<DrawList&> onDrawOverlay;
     Asset<RenderTexture> screen;
     std::vector<Asset<RenderTexture>> temporaries;
-    std::vector<std::weak_ptr<const DataAsset>> uploads;
 };
 
 } // namespace Engine

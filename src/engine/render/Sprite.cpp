@@ -30,13 +30,8 @@ void Sprite::LoadFile(const std::filesystem::path& path) {
         LoadDrawing(ReadFile(path));
     else
         SetImage(Image::LoadPng(path));
-    if (!Graphics::Device()) return;
-    // Drawings are rasterised side by side while the rest loads.
-    if (!drawing.empty())
-        raster = std::async(std::launch::async, [text = drawing, size = RasterSize()] {
-                     return Image::FromSvg(text, size);
-                 }).share();
-    Graphics::UploadSoon(*this);
+    // Now, while a scene is loading, rather than as a hitch in the first frame that shows it.
+    if (Graphics::Device()) OnDevice();
 }
 
 void Sprite::LoadDrawing(std::string text) {
@@ -63,19 +58,11 @@ void Sprite::LoadDrawing(std::string text) {
     drawing = std::move(text);
 }
 
-Vector2Int Sprite::RasterSize() const {
-    Vector2Int rasterSize = size;
-    while (std::max(rasterSize.x, rasterSize.y) < LeastRasterSide) rasterSize *= 2;
-    return rasterSize;
-}
-
 std::shared_ptr<GpuTexture> Sprite::Upload() const {
     if (drawing.empty()) return std::make_shared<GpuTexture>(pixels, GpuTexture::Mipmaps::Yes);
-    if (!raster.valid())
-        return std::make_shared<GpuTexture>(Image::FromSvg(drawing, RasterSize()), GpuTexture::Mipmaps::Yes);
-    auto uploaded = std::make_shared<GpuTexture>(raster.get(), GpuTexture::Mipmaps::Yes);
-    raster = {};
-    return uploaded;
+    Vector2Int rasterSize = size;
+    while (std::max(rasterSize.x, rasterSize.y) < LeastRasterSide) rasterSize *= 2;
+    return std::make_shared<GpuTexture>(Image::FromSvg(drawing, rasterSize), GpuTexture::Mipmaps::Yes);
 }
 
 } // namespace Engine

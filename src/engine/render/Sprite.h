@@ -2,8 +2,6 @@
 
 #include "engine/render/Texture.h"
 
-#include <future>
-
 namespace Engine {
 
 // The texture of an .svg or .png file: "sprites/hud/Coin.svg". The size of a drawing is the width and height that it
@@ -20,11 +18,9 @@ public:
 
 private:
     void LoadDrawing(std::string text);
-    Vector2Int RasterSize() const;
     std::shared_ptr<GpuTexture> Upload() const override;
 
-    std::string drawing;                      // rasterised only for a graphics device
-    mutable std::shared_future<Image> raster; // under way from loading until the upload
+    std::string drawing; // rasterised only for a graphics device
 };
 
 } // namespace Engine
