@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "support/TemporaryFolder.h"
 
 #include <climits>
 #include <cstdlib>
@@ -21,11 +22,7 @@ void Check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const fs::path folder = [] {
-        std::string name = fs::temp_directory_path() / "borvale-fuzz-XXXXXX";
-        Check(mkdtemp(name.data()) != nullptr);
-        return fs::path(name);
-    }();
+    static const fs::path folder = MakeTemporaryFolder("borvale-fuzz");
     std::error_code ignored;
     fs::remove(folder / "Preferences.json.bad", ignored);
     ReplaceFile(folder / "Preferences.json", {reinterpret_cast<const char*>(data), size});

@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Scenes.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestDevice.h"
 
 #include <cstdio>
@@ -26,11 +27,7 @@ constexpr int FramesBetweenTaps = 30;
 constexpr Vector2Int ScreenSize{540, 960};
 
 fs::path DataFolder() {
-    static const fs::path folder = [] {
-        std::string name = fs::temp_directory_path() / "borvale-fuzz-XXXXXX";
-        if (!mkdtemp(name.data())) std::abort();
-        return fs::path(name);
-    }();
+    static const fs::path folder = MakeTemporaryFolder("borvale-fuzz");
     return folder;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UserInterface.h"
+#include "support/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -18,12 +19,6 @@ namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path MakeTemporaryFolder() {
-    std::string name = fs::temp_directory_path() / "borvale-test-XXXXXX";
-    if (!mkdtemp(name.data())) Fail("Cannot make {}", name);
-    return name;
-}
 
 } // namespace
 
@@ -35,7 +30,8 @@ struct Harness::Gpu {
     GraphicsDevice device;
 };
 
-Harness::Harness(Options given) : clock(given.step), options(std::move(given)), folder(MakeTemporaryFolder()) {
+Harness::Harness(Options given)
+    : clock(given.step), options(std::move(given)), folder(MakeTemporaryFolder("borvale-test")) {
     fs::create_directory(DataFolder());
     fs::create_directory(folder / "assets");
     for (const auto& [name, text] : options.files) {

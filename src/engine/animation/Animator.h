@@ -32,7 +32,6 @@ public:
     // It stays set until a transition uses it.
     void SetTrigger(AnimatorName parameter) { SetBool(parameter, true); }
     bool GetBool(AnimatorName parameter) { return GetFloat(parameter) != 0; }
-    int GetInteger(AnimatorName parameter) { return static_cast<int>(GetFloat(parameter)); }
     float GetFloat(AnimatorName parameter);
 
     Asset<AnimatorController> controller; // fixed from the first use on

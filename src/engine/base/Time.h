@@ -24,7 +24,6 @@ public:
     // Counts from the next frame on. A scale that is negative or no number is refused with a logged error.
     static void SetScale(float scale);
     static void SetTargetFrameRate(int framesPerSecond) { Current().targetFrameRate = framesPerSecond; }
-    static int TargetFrameRate() { return Current().targetFrameRate; }
 
     // The clock's own readings, which move on within a frame.
     static double RealSeconds() { return Current().clock.Seconds(); }

@@ -27,11 +27,6 @@ Color PropertyBlock::GetColor(std::string_view name) const {
     return {property->numbers[0], property->numbers[1], property->numbers[2], property->numbers[3]};
 }
 
-Asset<Texture> PropertyBlock::GetTexture(std::string_view name) const {
-    const Property* property = Find(name);
-    return property ? property->texture : nullptr;
-}
-
 const PropertyBlock::Property* PropertyBlock::Find(std::string_view name) const {
     const auto found = std::ranges::find(entries, name, &Property::name);
     return found == entries.end() ? nullptr : &*found;

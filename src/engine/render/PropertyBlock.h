@@ -32,7 +32,6 @@ public:
     // 0, white and empty for what is not set.
     float GetFloat(std::string_view name) const;
     Color GetColor(std::string_view name) const;
-    Asset<Texture> GetTexture(std::string_view name) const;
 
     // Null on a miss.
     const Property* Find(std::string_view name) const;

@@ -15,7 +15,6 @@ public:
     const std::string& GetText() const { return text; }
     // A change raises onValueChanged, as typing does.
     void SetText(std::string value);
-    bool IsFocused() const { return isFocused; }
 
     void OnPointerClick(const Pointer& pointer) override;
 
