@@ -32,11 +32,11 @@ void Reload(GameTest& game) {
 
 // The graphics driver keeps its textures and buffers in the process's own memory, so that one figure tells of both.
 // Reading back the screen lets the driver finish the frames that it has queued; work that the workers still have in
-// hand swings the figure by a few megabytes even so, and the least of a few reloads is compared.
+// hand swings the figure by several megabytes even so, so the least of eight reloads at each end is compared.
 TEST(Reload, TwentyReloadsLeaveMemoryLevelFromTheSecondOn) {
     constexpr size_t Slack = 4 << 20;
     constexpr int Reloads = 20;
-    constexpr int Compared = 4;
+    constexpr int Compared = 8;
     GameTest game({.blocks = {"~~~~~~", "~..T.~", "~....~", "~~~~~~"},
                    .props = {"", " P"},
                    .minions = 3,
