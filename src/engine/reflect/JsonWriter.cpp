@@ -13,6 +13,18 @@ void JsonWriter::Name(std::string_view name) {
     needsComma = false;
 }
 
+void JsonWriter::FieldName(std::string_view name) {
+    if (needsComma) text += ',';
+    text += '"';
+    text += name;
+    text += "\":";
+    needsComma = false;
+}
+
+void JsonWriter::Reserve(size_t size) {
+    text.reserve(size);
+}
+
 void JsonWriter::Null() {
     Append("null");
 }
@@ -34,9 +46,11 @@ void JsonWriter::String(std::string_view value) {
     const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
     if (!std::all_of(value.begin(), value.end(), isPlain))
         return Append(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    Append("\"");
+    if (needsComma) text += ',';
+    text += '"';
     text += value;
     text += '"';
+    needsComma = true;
 }
 
 void JsonWriter::Append(std::string_view token) {

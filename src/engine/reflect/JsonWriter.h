@@ -14,6 +14,8 @@ public:
     void BeginArray() { Open('['); }
     void EndArray() { Close(']'); }
     void Name(std::string_view name);
+    // The same for the name of a field, which never needs escaping.
+    void FieldName(std::string_view name);
 
     void Null();
     void Bool(bool value);
@@ -22,6 +24,8 @@ public:
     void Number(float value);
     void String(std::string_view value);
 
+    // Makes room for text of that length, so that a long one is not copied as it grows.
+    void Reserve(size_t size);
     std::string Take() { return std::move(text); }
 
 private:

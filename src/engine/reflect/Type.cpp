@@ -76,7 +76,7 @@ void ReadFields(Instance instance, const Json& json, Reader& reader) {
 void WriteFields(Instance instance, JsonWriter& writer) {
     writer.BeginObject();
     for (const Field& field : instance.type->fields) {
-        writer.Name(field.name);
+        writer.FieldName(field.name);
         field.operations->write(field.In(instance), writer);
     }
     writer.EndObject();

@@ -121,8 +121,12 @@ void SaveData::ReplaceAll(const std::type_info& kind, std::shared_ptr<ISaveData>
 
 std::string SaveData::Serialize() const {
     JsonWriter json;
+    // A save is about as long as the last one.
+    json.Reserve(lastLength + lastLength / 8);
     WriteFields(TypeRegistry::InstanceOf(*this), json);
-    return json.Take();
+    std::string text = json.Take();
+    lastLength = text.size();
+    return text;
 }
 
 } // namespace Venmora::Core

@@ -60,6 +60,7 @@ private:
     std::string Serialize() const;
 
     std::unique_ptr<SaveFileWriter> writer; // made by the first save
+    mutable size_t lastLength = 0;
 };
 
 } // namespace Venmora::Core
