@@ -31,13 +31,16 @@ void MeasureDrawnFrames() {
 }
 
 void MeasureSimulation() {
-    constexpr double SecondsAnOuting = 40;
+    constexpr double SecondsATurn = 20;
+    constexpr int TurnsAnOuting = 2;
     Samples frames(Samples::Clock::MainThread);
     Samples bigStageFrames(Samples::Clock::MainThread);
-    // By turns, so that a change in the machine's pace falls on both.
+    // By short turns, so that the changes in a shared machine's pace fall on both alike.
     for (const Outing& outing : LateOutings()) {
-        Digger(outing).Dig(SecondsAnOuting, frames);
-        Digger(OnBigStage(outing)).Dig(SecondsAnOuting, bigStageFrames);
+        for (int turn = 0; turn < TurnsAnOuting; ++turn) {
+            Digger(outing).Dig(SecondsATurn, frames);
+            Digger(OnBigStage(outing)).Dig(SecondsATurn, bigStageFrames);
+        }
     }
     Report("sim_frame_mean_ms", frames.Mean());
     Report("sim_frame_p99_ms", frames.Percentile(99));
