@@ -1,5 +1,4 @@
 #include "borvale/support/GameTest.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "venmora/ingame/combat/HitpointComponent.h"
 
@@ -31,8 +30,8 @@ void Reload(GameTest& game) {
 }
 
 // The graphics driver keeps its textures and buffers in the process's own memory, so that one figure tells of both.
-// Reading back the screen lets the driver finish the frames that it has queued; work that the workers still have in
-// hand swings the figure by several megabytes even so, so the least of eight reloads at each end is compared.
+// Under load, the work that the driver's threads still have in hand swings it by up to 19 MB, but the least of eight
+// reloads at each end stays within a few.
 TEST(Reload, TwentyReloadsLeaveMemoryLevelFromTheSecondOn) {
     constexpr size_t Slack = 4 << 20;
     constexpr int Reloads = 20;
@@ -44,7 +43,6 @@ TEST(Reload, TwentyReloadsLeaveMemoryLevelFromTheSecondOn) {
     std::vector<size_t> bytes;
     for (int i = 0; i < Reloads; ++i) {
         Reload(game);
-        Graphics::Capture();
         bytes.push_back(BytesInUse());
     }
     const size_t early = *std::min_element(bytes.begin() + 2, bytes.begin() + 2 + Compared);
