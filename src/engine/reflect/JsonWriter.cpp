@@ -14,10 +14,8 @@ void JsonWriter::Name(std::string_view name) {
 }
 
 void JsonWriter::FieldName(std::string_view name) {
-    if (needsComma) text += ',';
-    text += '"';
-    text += name;
-    text += "\":";
+    Quote(name);
+    text += ':';
     needsComma = false;
 }
 
@@ -46,9 +44,13 @@ void JsonWriter::String(std::string_view value) {
     const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
     if (!std::all_of(value.begin(), value.end(), isPlain))
         return Append(nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Quote(value);
+}
+
+void JsonWriter::Quote(std::string_view plain) {
     if (needsComma) text += ',';
     text += '"';
-    text += value;
+    text += plain;
     text += '"';
     needsComma = true;
 }

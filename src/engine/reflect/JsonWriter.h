@@ -30,6 +30,8 @@ public:
 
 private:
     void Append(std::string_view token);
+    // Text that needs no escaping, in quotation marks.
+    void Quote(std::string_view plain);
     void Open(char bracket);
     void Close(char bracket);
 

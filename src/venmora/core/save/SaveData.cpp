@@ -119,7 +119,7 @@ void SaveData::ReplaceAll(const std::type_info& kind, std::shared_ptr<ISaveData>
     saveDatas.push_back(std::move(fresh));
 }
 
-std::string SaveData::Serialize() const {
+std::string SaveData::Serialize() {
     JsonWriter json;
     // A save is about as long as the last one.
     json.Reserve(lastLength + lastLength / 8);

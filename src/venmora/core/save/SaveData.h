@@ -57,10 +57,10 @@ private:
     std::shared_ptr<ISaveData> Find(const std::type_info& kind) const;
     void ResetToPersistentPart(const std::type_info& kind);
     void ReplaceAll(const std::type_info& kind, std::shared_ptr<ISaveData> fresh);
-    std::string Serialize() const;
+    std::string Serialize();
 
     std::unique_ptr<SaveFileWriter> writer; // made by the first save
-    mutable size_t lastLength = 0;
+    size_t lastLength = 0;                  // of the last save, to make room for the next
 };
 
 } // namespace Venmora::Core
