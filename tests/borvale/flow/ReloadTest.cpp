@@ -30,12 +30,12 @@ void Reload(GameTest& game) {
 }
 
 // The graphics driver keeps its textures and buffers in the process's own memory, so that one figure tells of both.
-// Under load, the work that the driver's threads still have in hand swings it by up to 19 MB, but the least of eight
-// reloads at each end stays within a few.
+// The software rasteriser's threads would hold frames in hand for as long as a busy machine lets them lag, which swings
+// the figure by up to 19 MB, so here it draws on the calling thread, and the figure comes out the same every run.
 TEST(Reload, TwentyReloadsLeaveMemoryLevelFromTheSecondOn) {
-    constexpr size_t Slack = 4 << 20;
+    constexpr size_t Slack = 1 << 20;
     constexpr int Reloads = 20;
-    constexpr int Compared = 8;
+    setenv("LP_NUM_THREADS", "0", 1);
     GameTest game({.blocks = {"~~~~~~", "~..T.~", "~....~", "~~~~~~"},
                    .props = {"", " P"},
                    .minions = 3,
@@ -45,9 +45,8 @@ TEST(Reload, TwentyReloadsLeaveMemoryLevelFromTheSecondOn) {
         Reload(game);
         bytes.push_back(BytesInUse());
     }
-    const size_t early = *std::min_element(bytes.begin() + 2, bytes.begin() + 2 + Compared);
-    const size_t late = *std::min_element(bytes.end() - Compared, bytes.end());
-    EXPECT_LT(late, early + Slack) << fmt::format("{}", fmt::join(bytes, " "));
+    EXPECT_LT(*std::max_element(bytes.begin() + 1, bytes.end()), bytes[1] + Slack)
+        << fmt::format("{}", fmt::join(bytes, " "));
 }
 
 } // namespace
