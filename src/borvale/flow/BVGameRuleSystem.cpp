@@ -115,7 +115,11 @@ void BVGameRuleSystem::BringRescuedMinion() const {
         return glm::distance(ground, playerPosition) >= follower.navMeshAgent->stoppingDistance && isReachable(ground);
     });
     if (!place) place = FindGroundNear(playerPosition, isReachable);
-    if (!place) return Log::Error("[BVGameRuleSystem] Failed to find a place to spawn a friend.");
+    if (!place) {
+        // A friend once freed is never lost: it starts where the player stands, and follows from there.
+        Log::Error("[BVGameRuleSystem] Failed to find a place to spawn a friend.");
+        place = playerPosition;
+    }
     follower.navMeshAgent->Warp(*place);
     gameEvent->onStartFollow(player->Get<LeaderComponent>(), follower);
 }
