@@ -151,9 +151,9 @@ void CurrencyTakePointSystem::TryComplete(CurrencyTakePointComponent& point, con
         return condition->UpdateViewOnCantTake(*this, *point.owner, true);
     if (player->Get<LeaderComponent>().followers.Count() < price.reqFriend) return;
 
-    // The next level is for another visit, and the billboard would stand in front of the show.
+    // The billboard stays up with the next level's price, which is for another visit.
     SetTakeCounter(point, 0);
-    Leave(point);
+    currentTarget = nullptr;
     ++point.level;
     point.currencieTakes.clear();
     if (point.correspondingAct) point.correspondingAct->PlayAct(*this, point);
