@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "venmora/ecs/hub/GameEvent.h"
 #include "venmora/ecs/system/EntityManager.h"
+#include "venmora/ingame/combat/HitpointComponent.h"
 #include "venmora/ingame/human/PlayerGroup.h"
 #include "venmora/outgame/item/ItemSaveData.h"
 
@@ -49,6 +50,9 @@ void InventoryItemUpgradeSystem::OnPreloadedGame() {
     for (const Card& card : canvas1->buttonDatas) SetupButton(card);
     for (const auto& item : implementedUpgradableInventoryItems)
         if (gameEvent->onCheckHasInventoryItem(item.type)) ApplyUpgrade(item.type);
+    // The player has just spawned at full health, and the clothes it wears are part of that.
+    auto& hitpoints = entityManager->RequireFirst<PlayerGroup>().entity->Get<HitpointComponent>();
+    hitpoints.currentHP = hitpoints.maxHP;
 }
 
 void InventoryItemUpgradeSystem::CheckCollectedFieldTool(Entity& entity) const {
