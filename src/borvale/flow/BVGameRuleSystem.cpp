@@ -10,7 +10,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/Navigation.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
@@ -24,6 +23,7 @@
 #include "venmora/ingame/harvest/HarvestableComponent.h"
 #include "venmora/ingame/human/PlayerGroup.h"
 #include "venmora/ingame/movement/MoveComponent.h"
+#include "venmora/ingame/movement/MoveSystem.h"
 
 namespace Borvale {
 
@@ -130,12 +130,7 @@ void BVGameRuleSystem::SetInitCamera() const {
 
 void BVGameRuleSystem::OnChangePlayable(bool isPlayable) const {
     if (isPlayable) return;
-    entityManager->Foreach<PlayerGroup>([](PlayerGroup& group) {
-        MoveComponent& move = *group.data4;
-        move.direction = {};
-        move.currentSpeedNormalized = 0;
-        move.rigidbody->velocity = {};
-    });
+    entityManager->Foreach<PlayerGroup>([](PlayerGroup& group) { StopMoving(*group.data4); });
 }
 
 void BVGameRuleSystem::OnDead(HitpointComponent& hitpoint) const {

@@ -21,6 +21,7 @@
 #include "venmora/ingame/follow/LeaderComponent.h"
 #include "venmora/ingame/human/HumanComponent.h"
 #include "venmora/ingame/movement/MoveComponent.h"
+#include "venmora/ingame/movement/MoveSystem.h"
 
 namespace Borvale {
 
@@ -76,8 +77,7 @@ Routine BVFastTravelSystem::Board(SleighRenderer& sleigh) const {
     }
 
     SetCameraFollowing(false);
-    move.direction = {};
-    move.currentSpeedNormalized = 0;
+    StopMoving(move);
     move.enable = false;
     move.rigidbody->isKinematic = true;
     rider.SetRotation(LookRotation(X0Z(sleigh.transform->Forward())));
