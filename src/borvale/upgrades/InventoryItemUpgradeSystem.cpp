@@ -1,5 +1,6 @@
 #include "borvale/upgrades/InventoryItemUpgradeSystem.h"
 
+#include "borvale/data/assets/NearestLevel.h"
 #include "borvale/data/save/BorvaleSaveData.h"
 #include "borvale/upgrades/RewardWindows.h"
 #include "borvale/upgrades/ToolUpgradeButton.h"
@@ -75,7 +76,7 @@ int InventoryItemUpgradeSystem::GetUpgradableItemCurrentLevel(const Upgradable& 
     const auto* saved = FindById(record->toolUpgradeDatas, item->id);
     if (!saved) return -1;
     const AInventoryItemUpgradeDefinition* definition = DefinitionOf(item);
-    return definition ? std::max(std::min(saved->level, definition->maxLevel() - 1), 0) : saved->level;
+    return definition ? NearestLevel(saved->level, definition->maxLevel()) : saved->level;
 }
 
 const AInventoryItemUpgradeDefinition* InventoryItemUpgradeSystem::DefinitionOf(const Upgradable& item) const {
