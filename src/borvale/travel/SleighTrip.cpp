@@ -1,3 +1,4 @@
+#include "borvale/data/PartnerOf.h"
 #include "borvale/data/components/FastTravelPointComponent.h"
 #include "borvale/data/views/SleighRenderer.h"
 #include "borvale/travel/BVFastTravelSystem.h"
@@ -47,9 +48,7 @@ Routine BVFastTravelSystem::FastTravelEffectIE(FastTravelPointComponent& traveli
     co_await Board(departure);
     co_await DriveOff(departure);
 
-    const Entity* partner = entityManager->GetFirstFromPredicate<FastTravelPointGroup>([&](Entity& entity) {
-        return &entity != travelingPoint.owner && entity.Get<FastTravelPointComponent>().id == travelingPoint.id;
-    });
+    const Entity* partner = PartnerOf(*entityManager, travelingPoint);
     SleighRenderer& arrival = partner ? partner->gameObject->RequireComponent<SleighRenderer>() : departure;
     if (partner)
         co_await CrossOver(departure, arrival, groundHeight);
