@@ -1,5 +1,6 @@
 #pragma once
 
+#include "borvale/data/assets/NearestLevel.h"
 #include "borvale/data/components/BuildingComponent.h"
 #include "borvale/data/save/BorvaleSaveData.h"
 #include "engine/scene/Template.h"
@@ -36,7 +37,7 @@ protected:
     // A save may hold a level that the table lacks. An empty table throws.
     template <class Entry>
     static const Entry& Nearest(const std::vector<Entry>& table, int index) {
-        return table.at(std::max(0, std::min(index, static_cast<int>(table.size()) - 1)));
+        return table.at(NearestLevel(index, static_cast<int>(table.size())));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "borvale/building/BuildingDefinition_Sleigh.h"
 
 #include "borvale/building/BuildSteps.h"
+#include "borvale/data/PartnerOf.h"
 #include "borvale/data/components/FastTravelPointComponent.h"
 #include "borvale/data/views/LocateViewTarget.h"
 #include "borvale/data/views/SleighRenderer.h"
@@ -38,10 +39,7 @@ Routine BuildingDefinition_Sleigh::ActivateEffectIE(AGameSystem& calledSystem, B
 
 void BuildingDefinition_Sleigh::ChangeStateAnotherSleigh(AGameSystem& calledSystem,
                                                          const FastTravelPointComponent& point, bool isBuilt) const {
-    const Entity* partner =
-        calledSystem.entityManager->GetFirstFromPredicate<FastTravelPointGroup>([&](const Entity& other) {
-            return &other != point.owner && other.Get<FastTravelPointComponent>().id == point.id;
-        });
+    const Entity* partner = PartnerOf(*calledSystem.entityManager, point);
     if (!partner) return;
 
     partner->Get<FastTravelPointComponent>().trigger->SetEnabled(isBuilt);

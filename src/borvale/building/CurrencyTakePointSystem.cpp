@@ -3,6 +3,7 @@
 #include "borvale/building/CurrencyTakeRequirementView.h"
 #include "borvale/data/PriceOf.h"
 #include "borvale/data/World.h"
+#include "borvale/data/assets/NearestLevel.h"
 #include "borvale/data/save/BorvaleSaveData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Picture.h"
@@ -19,7 +20,7 @@ namespace {
 void PlaceBillboard(const CurrencyTakePointComponent& point) {
     const auto& heights = point.yOffsetEveryLevels;
     if (heights.empty()) return;
-    const float height = heights[std::clamp(point.level, 0, static_cast<int>(heights.size()) - 1)];
+    const float height = heights[NearestLevel(point.level, static_cast<int>(heights.size()))];
     point.requireCurrencyView->canvasRoot->transform->SetLocalPosition(Axis::Up * height);
 }
 
@@ -151,9 +152,9 @@ void CurrencyTakePointSystem::TryComplete(CurrencyTakePointComponent& point, con
         return condition->UpdateViewOnCantTake(*this, *point.owner, true);
     if (player->Get<LeaderComponent>().followers.Count() < price.reqFriend) return;
 
-    // The next level is for another visit, and the billboard would stand in front of the show.
+    // The billboard stays up with the next level's price, which is for another visit.
     SetTakeCounter(point, 0);
-    Leave(point);
+    currentTarget = nullptr;
     ++point.level;
     point.currencieTakes.clear();
     if (point.correspondingAct) point.correspondingAct->PlayAct(*this, point);

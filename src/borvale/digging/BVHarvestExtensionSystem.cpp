@@ -2,6 +2,7 @@
 
 #include "borvale/data/BlockOf.h"
 #include "borvale/data/World.h"
+#include "borvale/data/assets/NearestLevel.h"
 #include "borvale/data/components/GridSnappingComponent.h"
 #include "borvale/data/components/ToolUserComponent.h"
 #include "borvale/data/save/BorvaleSaveData.h"
@@ -23,7 +24,7 @@ const ToolUpgradeDefinition::UpgradeData* LevelOf(const InventoryModel_Tool& too
     const auto* saved = FindById(record.toolUpgradeDatas, tool.id);
     for (const auto& [item, table] : resources.implementedUpgradableInventoryItems) {
         if (!saved || !item.As<InventoryModel_Tool>() || item->id != tool.id) continue;
-        const int level = std::max(std::min(saved->level, table->maxLevel() - 1), 0);
+        const int level = NearestLevel(saved->level, table->maxLevel());
         return dynamic_cast<const ToolUpgradeDefinition::UpgradeData*>(table->GetUpgradeData(level));
     }
     return nullptr;

@@ -28,9 +28,8 @@ int SharesLoose(float health, float maxHealth, int shareCount) {
 
 // Empty for a kind that needs none.
 Asset<InventoryModel_Tool> ToolFor(const HarvestableData& kind) {
-    for (const auto& checker : kind.canHarvestCheckers)
-        if (const auto* toolChecker = checker.As<CanHarvestChecker_RequireTool>()) return toolChecker->requireTool;
-    return nullptr;
+    const auto checkers = kind.canHarvestCheckers.OfKind<CanHarvestChecker_RequireTool>();
+    return checkers.empty() ? nullptr : checkers.front()->requireTool;
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/Navigation.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
@@ -24,6 +23,7 @@
 #include "venmora/ingame/harvest/HarvestableComponent.h"
 #include "venmora/ingame/human/PlayerGroup.h"
 #include "venmora/ingame/movement/MoveComponent.h"
+#include "venmora/ingame/movement/MoveSystem.h"
 
 namespace Borvale {
 
@@ -115,7 +115,11 @@ void BVGameRuleSystem::BringRescuedMinion() const {
         return glm::distance(ground, playerPosition) >= follower.navMeshAgent->stoppingDistance && isReachable(ground);
     });
     if (!place) place = FindGroundNear(playerPosition, isReachable);
-    if (!place) return Log::Error("[BVGameRuleSystem] Failed to find a place to spawn a friend.");
+    if (!place) {
+        // A friend once freed is never lost: it starts where the player stands, and follows from there.
+        Log::Error("[BVGameRuleSystem] Failed to find a place to spawn a friend.");
+        place = playerPosition;
+    }
     follower.navMeshAgent->Warp(*place);
     gameEvent->onStartFollow(player->Get<LeaderComponent>(), follower);
 }
@@ -126,12 +130,7 @@ void BVGameRuleSystem::SetInitCamera() const {
 
 void BVGameRuleSystem::OnChangePlayable(bool isPlayable) const {
     if (isPlayable) return;
-    entityManager->Foreach<PlayerGroup>([](PlayerGroup& group) {
-        MoveComponent& move = *group.data4;
-        move.direction = {};
-        move.currentSpeedNormalized = 0;
-        move.rigidbody->velocity = {};
-    });
+    entityManager->Foreach<PlayerGroup>([](PlayerGroup& group) { StopMoving(*group.data4); });
 }
 
 void BVGameRuleSystem::OnDead(HitpointComponent& hitpoint) const {

@@ -94,8 +94,7 @@ void TutorialQuestSystem::CheckGoNextQuest(const Mission& definition) {
     ClearQuestUI(*ended);
     if (!next) return;
 
-    for (const auto& reward : ended->rewards)
-        if (reward) reward->ApplyReward(*this);
+    for (ARewardItemAttribute& reward : ended->rewards) reward.ApplyReward(*this);
     Analytics::SendEvent("QuestClear", ended->missionName);
     gameEvent->onTweenActivate(NextQuestSetupAfterPause());
 }

@@ -3,6 +3,7 @@
 #include "borvale/building/BuildingDefinition_Sleigh.h"
 #include "borvale/data/BV_GameState.h"
 #include "borvale/data/BlockOf.h"
+#include "borvale/data/PartnerOf.h"
 #include "borvale/data/World.h"
 #include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/assets/TakeRequirementDefinition.h"
@@ -63,8 +64,7 @@ void ClearCell(const DynamicStageGenerateSystem& system, const Vector3& position
 // Opens or closes the far end of a pair as its other end stands, if that has been placed.
 void MatchPartner(const DynamicStageGenerateSystem& system, const FastTravelPointComponent& point,
                   const SleighRenderer& view) {
-    const Entity* partner = system.entityManager->GetFirstFromPredicate<FastTravelPointGroup>(
-        [&](const Entity& other) { return other.Get<FastTravelPointComponent>().id == point.id; });
+    const Entity* partner = PartnerOf(*system.entityManager, point);
     if (!partner) return;
 
     const auto& building = partner->Get<BuildingComponent>();

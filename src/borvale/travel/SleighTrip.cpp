@@ -1,3 +1,4 @@
+#include "borvale/data/PartnerOf.h"
 #include "borvale/data/components/FastTravelPointComponent.h"
 #include "borvale/data/views/SleighRenderer.h"
 #include "borvale/travel/BVFastTravelSystem.h"
@@ -21,6 +22,7 @@
 #include "venmora/ingame/follow/LeaderComponent.h"
 #include "venmora/ingame/human/HumanComponent.h"
 #include "venmora/ingame/movement/MoveComponent.h"
+#include "venmora/ingame/movement/MoveSystem.h"
 
 namespace Borvale {
 
@@ -46,9 +48,7 @@ Routine BVFastTravelSystem::FastTravelEffectIE(FastTravelPointComponent& traveli
     co_await Board(departure);
     co_await DriveOff(departure);
 
-    const Entity* partner = entityManager->GetFirstFromPredicate<FastTravelPointGroup>([&](Entity& entity) {
-        return &entity != travelingPoint.owner && entity.Get<FastTravelPointComponent>().id == travelingPoint.id;
-    });
+    const Entity* partner = PartnerOf(*entityManager, travelingPoint);
     SleighRenderer& arrival = partner ? partner->gameObject->RequireComponent<SleighRenderer>() : departure;
     if (partner)
         co_await CrossOver(departure, arrival, groundHeight);
@@ -76,8 +76,7 @@ Routine BVFastTravelSystem::Board(SleighRenderer& sleigh) const {
     }
 
     SetCameraFollowing(false);
-    move.direction = {};
-    move.currentSpeedNormalized = 0;
+    StopMoving(move);
     move.enable = false;
     move.rigidbody->isKinematic = true;
     rider.SetRotation(LookRotation(X0Z(sleigh.transform->Forward())));

@@ -1,5 +1,6 @@
 #include "borvale/upgrades/InventoryItemUpgradeSystem.h"
 
+#include "borvale/data/assets/NearestLevel.h"
 #include "borvale/data/save/BorvaleSaveData.h"
 #include "borvale/upgrades/RewardWindows.h"
 #include "borvale/upgrades/ToolUpgradeButton.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "venmora/ecs/hub/GameEvent.h"
 #include "venmora/ecs/system/EntityManager.h"
+#include "venmora/ingame/combat/HitpointComponent.h"
 #include "venmora/ingame/human/PlayerGroup.h"
 #include "venmora/outgame/item/ItemSaveData.h"
 
@@ -49,6 +51,9 @@ void InventoryItemUpgradeSystem::OnPreloadedGame() {
     for (const Card& card : canvas1->buttonDatas) SetupButton(card);
     for (const auto& item : implementedUpgradableInventoryItems)
         if (gameEvent->onCheckHasInventoryItem(item.type)) ApplyUpgrade(item.type);
+    // The player has just spawned at full health, and the clothes it wears are part of that.
+    auto& hitpoints = entityManager->RequireFirst<PlayerGroup>().entity->Get<HitpointComponent>();
+    hitpoints.currentHP = hitpoints.maxHP;
 }
 
 void InventoryItemUpgradeSystem::CheckCollectedFieldTool(Entity& entity) const {
@@ -71,7 +76,7 @@ int InventoryItemUpgradeSystem::GetUpgradableItemCurrentLevel(const Upgradable& 
     const auto* saved = FindById(record->toolUpgradeDatas, item->id);
     if (!saved) return -1;
     const AInventoryItemUpgradeDefinition* definition = DefinitionOf(item);
-    return definition ? std::max(std::min(saved->level, definition->maxLevel() - 1), 0) : saved->level;
+    return definition ? NearestLevel(saved->level, definition->maxLevel()) : saved->level;
 }
 
 const AInventoryItemUpgradeDefinition* InventoryItemUpgradeSystem::DefinitionOf(const Upgradable& item) const {

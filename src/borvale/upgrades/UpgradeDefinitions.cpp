@@ -12,9 +12,7 @@ void BootsUpgradeDefinition::UpgradeData::Apply(AGameSystem&, Entity& calledEnti
 }
 
 void ClothesUpgradeDefinition::UpgradeData::Apply(AGameSystem&, Entity& calledEntity) const {
-    auto& hitpoints = calledEntity.Get<HitpointComponent>();
-    hitpoints.currentHP = std::min(hitpoints.currentHP + std::max(maxHP - hitpoints.maxHP, 0), maxHP);
-    hitpoints.maxHP = maxHP;
+    calledEntity.Get<HitpointComponent>().maxHP = maxHP;
 }
 
 void ToolUpgradeDefinition::UpgradeData::Apply(AGameSystem&, Entity& calledEntity) const {

@@ -2,9 +2,12 @@
 
 #include "engine/base/TypeId.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/reflect/Serializer.h"
 #include "venmora/common/Namespaces.h"
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace Venmora::Common {
 
@@ -31,4 +34,75 @@ struct SelectableReference {
     REFLECT(SelectableReference, (), index, item)
 };
 
+// A list of plug-ins as authored, where an entry may hold none (null or {}). Walking the list yields the plug-ins
+// that are there, in order, so every user skips the empty entries; `entries` is the list as written.
+// In content and saves it is the plain array of its entries.
+template <class T>
+struct SelectableReferences {
+    using Entry = SelectableReference<T>;
+
+    class Iterator {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(typename std::vector<Entry>::const_iterator at, typename std::vector<Entry>::const_iterator end)
+            : at(at), end(end) {
+            SkipEmpty();
+        }
+        T& operator*() const { return *at->item; }
+        T* operator->() const { return at->item.get(); }
+        Iterator& operator++() {
+            ++at;
+            SkipEmpty();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return at == other.at; }
+
+    private:
+        void SkipEmpty() {
+            while (at != end && !at->item) ++at;
+        }
+
+        typename std::vector<Entry>::const_iterator at;
+        typename std::vector<Entry>::const_iterator end;
+    };
+
+    Iterator begin() const { return {entries.begin(), entries.end()}; }
+    Iterator end() const { return {entries.end(), entries.end()}; }
+
+    // The plug-ins of that class or interface, in order.
+    template <class Kind>
+    std::vector<Kind*> OfKind() const {
+        std::vector<Kind*> found;
+        for (T& plugin : *this)
+            if (auto* kind = dynamic_cast<Kind*>(&plugin)) found.push_back(kind);
+        return found;
+    }
+
+    std::vector<Entry> entries;
+};
+
 } // namespace Venmora::Common
+
+namespace Engine {
+
+template <class T>
+struct Serializer<Venmora::Common::SelectableReferences<T>> {
+    using List = Venmora::Common::SelectableReferences<T>;
+    using Entries = Serializer<std::vector<typename List::Entry>>;
+
+    static void Read(List& list, const Json& json, Reader& reader) { Entries::Read(list.entries, json, reader); }
+    static void Write(const List& list, JsonWriter& writer) { Entries::Write(list.entries, writer); }
+    static void Copy(List& list, const List& original, const CopyMap& copies) {
+        Entries::Copy(list.entries, original.entries, copies);
+    }
+};
+
+} // namespace Engine

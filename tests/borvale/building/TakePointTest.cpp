@@ -71,6 +71,8 @@ TEST(TakePoint, TakesOneLevelAVisitAndClosesAfterTheLast) {
     ASSERT_TRUE(game.FinishBuild());
     game.StepSeconds(2);
     EXPECT_EQ(game.Amount("wood"), 25);
+    EXPECT_TRUE(game.Point().requireCurrencyView->canvasRoot->gameObject->IsActiveSelf());
+    EXPECT_THAT(ShownRows(), ElementsAre("9")) << "the next level's price, for the next visit";
 
     game.StandOnPad();
     ASSERT_TRUE(game.FinishBuild());

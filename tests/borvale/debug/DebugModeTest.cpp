@@ -186,9 +186,9 @@ TEST(DebugMode, EachCommandTakesEffect) {
         return dynamite.Get<ExplosiveComponent>().radius;
     };
     game.Tap(game.Widget("TNT\nDebugPower"));
-    const float first = blastRadius();
+    EXPECT_EQ(blastRadius(), 30) << "powered";
     game.Tap(game.Widget("TNT\nDebugPower"));
-    EXPECT_NE(blastRadius(), first);
+    EXPECT_EQ(blastRadius(), 15) << "plain";
 
     game.Tap(game.Widget("Stop\nGame"));
     EXPECT_EQ(Time::Scale(), 0);

@@ -104,7 +104,8 @@ TEST(DiggingTest, ABlockThatWasRefusedIsTakenUpOnceItsSnowHasGoneOrTheToolIsTher
     EXPECT_FALSE(Digger().isHarvesting);
 
     game.Hub().onRemovedEntity(*SnowAt(3, 4)->owner);
-    EXPECT_TRUE(game.StepUntil([] { return MinionsAtWork() == 1; }));
+    EXPECT_TRUE(game.StepUntil([] { return Digger().isHarvesting; }));
+    EXPECT_EQ(game.FollowerCount(), 1) << "the minion is sent by a touch of a block, not by the start of a dig";
     EXPECT_TRUE(game.StepUntil([] { return !BlockAt(3, 4); }));
 
     ASSERT_TRUE(game.WalkTo(game.Cell(4, 3)));

@@ -29,6 +29,14 @@ TEST(GameMain, MinionsComeBackAlsoWhereThereIsNoRoomToStandApart) {
         EXPECT_THAT(minion->owner->transform->Position(), IsNear(game.Cell(1, 2), 2));
 }
 
+TEST(GameMain, AMinionWithNoGroundToStandOnStillFollowsFromBesideThePlayer) {
+    GameTest game({.blocks = {"~~~~~", "~~~~~", "~~~~~"}, .props = {"", "  P"}, .minions = 1});
+    EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::HasSubstr("Failed to find a place to spawn a friend")));
+    ASSERT_EQ(game.FollowerCount(), 1);
+    const FollowerComponent& minion = **game.Player().Get<LeaderComponent>().followers.begin();
+    EXPECT_THAT(minion.owner->transform->Position(), IsNear(game.Player().transform->Position(), 3));
+}
+
 TEST(GameMain, ASavedPositionFarFromAnyGroundGivesWayToTheStartMark) {
     GameTest game({.blocks = {"~~~~", "~..~", "~~~~"}, .props = {"", " P"}, .prepare = [](BorvaleSaveData& record) {
                        record.positionSaveData->playerPos = {-500, 0, 900};

@@ -85,7 +85,7 @@ TEST(Run, TheEndingLeadsToANewRunThatKeepsOnlyWhatIsPersistent) {
     EXPECT_EQ(game.Amount("goalpiece_engine"), 0);
     EXPECT_EQ(game.Amount("token"), 40);
     EXPECT_EQ(game.Amount("axe"), 1);
-    EXPECT_GE(game.Record().tutorialQuestSaveData->tutorialQuestProgress, LastQuest);
+    EXPECT_EQ(game.Record().tutorialQuestSaveData->tutorialQuestProgress, LastQuest + 1) << "the last quest is passed";
     EXPECT_TRUE(game.Record().whistleSaveData->isShown);
 }
 

@@ -39,12 +39,11 @@ const HarvestableData* KindOf(const Template<>& block) {
 
 // Of the tool that digs it; null when the player has none.
 const ToolUpgradeDefinition::UpgradeData* ToolLevelFor(const HarvestableData& kind) {
-    for (const auto& checker : kind.canHarvestCheckers)
-        if (const auto* needed = checker.As<CanHarvestChecker_RequireTool>())
-            for (const Upgrade* upgrade : Look::Upgrades())
-                if (upgrade->type->id == needed->requireTool->id)
-                    return dynamic_cast<const ToolUpgradeDefinition::UpgradeData*>(
-                        upgrade->GetUpgradeData(Look::LevelOf(*upgrade)));
+    for (const auto* needed : kind.canHarvestCheckers.OfKind<CanHarvestChecker_RequireTool>())
+        for (const Upgrade* upgrade : Look::Upgrades())
+            if (upgrade->type->id == needed->requireTool->id)
+                return dynamic_cast<const ToolUpgradeDefinition::UpgradeData*>(
+                    upgrade->GetUpgradeData(Look::LevelOf(*upgrade)));
     return nullptr;
 }
 

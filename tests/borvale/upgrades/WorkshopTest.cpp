@@ -107,17 +107,20 @@ TEST(WorkshopTest, BootsAndParkaTakeEffectAtOnceAndAfterARestart) {
     WorkshopGame game({.currencies = {{"snow", 50}}});
     game.GoToPad();
     game.Tap(*game.Card("boots").button->gameObject);
+    const int health = game.Player().Get<HitpointComponent>().currentHP;
     game.Tap(*game.Card("clothes").button->gameObject);
+    EXPECT_EQ(game.Player().Get<HitpointComponent>().currentHP, health) << "a parka raises only the maximum";
 
     for (int run = 0; run < 2; ++run) {
         const auto& hitpoints = game.Player().Get<HitpointComponent>();
         EXPECT_EQ(game.Amount("snow"), 5);
         EXPECT_EQ(hitpoints.maxHP, 130);
-        EXPECT_GT(hitpoints.currentHP, 120);
-        EXPECT_NEAR(game.Speed(), 7.75f, 0.3f); // less a little for the cold
         EXPECT_EQ(game.Card("boots").levelText->GetText(), "2");
         game.Restart();
     }
+    // A scene starts at the full health that the parka gives.
+    EXPECT_GT(game.Player().Get<HitpointComponent>().currentHP, 120);
+    EXPECT_NEAR(game.Speed(), 7.75f, 0.3f); // less a little for the cold
 }
 
 TEST(WorkshopTest, AnUpgradedAxeFellsATreeSooner) {

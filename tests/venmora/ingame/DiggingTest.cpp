@@ -61,6 +61,26 @@ TEST_F(Digging, ThePlayerDigsOnlyAtRestAndABlockBreaksOnce) {
     EXPECT_TRUE(harness.StepUntil([] { return Scenes::FindComponent<HarvestCanvas>()->barInstancesPool.size() == 1; }));
 }
 
+TEST_F(Digging, EmptyPlugInEntriesAreSkippedAndTheBlockStillBreaks) {
+    int completions = 0;
+    hub->cbCompletedHarvest.Subscribe([&](auto&, auto&) { ++completions; });
+    Entity& minion = Recruit({-2, 0, 0});
+    Entity& entity = Spawn("PatchyBlock", {2, 0, 0});
+    auto& block = entity.Get<HarvestableComponent>();
+    harness.Step(4);
+    Swing();
+    harness.Step(2);
+    EXPECT_EQ(block.currentHealth, 150);
+    EXPECT_THAT(block.viewRoot->LocalScale(), IsNear(Vector3(1.5f))) << "the filled entry still runs";
+    EXPECT_EQ(FollowerCount(), 1) << "a target without slots takes nobody";
+    Swing();
+    Swing();
+    EXPECT_FALSE(entity.isAlive);
+    EXPECT_EQ(completions, 1);
+    harness.Step(2);
+    EXPECT_TRUE(minion.Get<FollowerComponent>().currentLeader);
+}
+
 TEST_F(Digging, BetweenTwoBlocksThePlayerFacesTheOneBeingDug) {
     Spawn("Block", {2, 0, 0});
     Spawn("Block", {0, 0, 2});

@@ -42,7 +42,11 @@ TEST_F(Movement, ADragSteersRelativeToTheCameraUntilItEndsInAnyWay) {
         harness.device.Down({200, 200});
         Step(1);
         harness.device.Move({200, 400});
-        Step(30);
+        Step(5);
+        const float speedFactor = player->Get<MoveComponent>().currentSpeedNormalized;
+        EXPECT_THAT(speedFactor, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.4f))) << "it gathers speed";
+        EXPECT_NEAR(glm::length(velocity), 6 * speedFactor, 0.01f);
+        Step(25);
         EXPECT_THAT(velocity, IsNear(Normalized(Vector3(-1, 0, 1)) * 6.0f));
         EXPECT_THAT(pad.virtualPadRoot->Find("Knob")->transform->Position(), IsNear(Vector3(200, 250, 0)));
         end();
@@ -56,10 +60,25 @@ TEST_F(Movement, AFocusVisitsItsTargetAndHandsControlBack) {
     GameObject& target = GameObject::Create("Target");
     target.transform->SetPosition({10, 0, 0});
     std::vector<std::string> steps;
-    hub->onChangePlayable.Subscribe([&](bool playable) { steps.emplace_back(playable ? "free" : "held"); });
+    hub->onChangePlayable.Subscribe([&](bool playable) {
+        stat.playable = playable; // as the scene presenter does
+        steps.emplace_back(playable ? "free" : "held");
+    });
     const auto look = [&] { steps.emplace_back(IsCentred({10, 0, 0}) ? "there" : "elsewhere"); };
+    const Vector3 start = Camera::Main().transform->Position();
     hub->onFocusCamera(nullptr, target, TweenSystem::Delay(0.1f, look), [&] { steps.emplace_back("done"); });
-    Step(80);
+    Step(6);
+    const float covered = (Camera::Main().transform->Position() - start).x / 10;
+    EXPECT_THAT(covered, testing::AllOf(testing::Gt(0), testing::Lt(0.15f))) << "a fifth of the time, eased in";
+
+    // A drag while the camera is away steers nobody.
+    harness.device.Down({200, 200});
+    Step(1);
+    harness.device.Move({200, 400});
+    Step(40);
+    harness.device.Up();
+    EXPECT_THAT(player->transform->Position(), IsNear(Vector3(0), 0.01f));
+    Step(35);
     EXPECT_THAT(steps, testing::ElementsAre("held", "there", "free", "done"));
     EXPECT_FALSE(hub->getFocusing());
     EXPECT_TRUE(IsCentred(player->transform->Position()));

@@ -40,7 +40,7 @@ protected:
     Harness harness{{.game = {.registerTypes = RegisterTypes, .firstScene = "Playground"},
                      .files = {{"resources/ResourcesData.json", R"({"$type": "ResourcesData",
                          "combat": {"hpBarPrefab": "templates/playground/Bar"},
-                         "easeDefinition": {"easeInOut": [[0, 0], [1, 1]], "OutInBack": [[0, 1]]}})"}}}};
+                         "easeDefinition": {"easeInOut": [[0, 0, 0], [1, 1, 0]], "OutInBack": [[0, 1]]}})"}}}};
     GameStat stat;
     std::shared_ptr<MasterSystem> master;
     std::shared_ptr<GameEvent> hub;

@@ -94,9 +94,9 @@ TEST_F(MissionTest, ARewardListHidesTheViewsItDoesNotNeed) {
         view.getAmountText = object.AddComponent<Text>();
         list.rewardItemViews.emplace_back(view);
     }
-    TutorialQuestDefinition::Rewards rewards(1);
-    rewards[0].item = std::make_unique<Coins>();
-    rewards[0]->getAmount = 1200;
+    TutorialQuestDefinition::Rewards rewards{.entries = std::vector<SelectableReference<ARewardItemAttribute>>(1)};
+    rewards.entries[0].item = std::make_unique<Coins>();
+    rewards.entries[0]->getAmount = 1200;
 
     list.SetRewardListView(rewards);
     EXPECT_EQ(list.rewardItemViews[0]->getAmountText->GetText(), "1200");

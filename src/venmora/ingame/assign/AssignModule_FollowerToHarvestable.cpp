@@ -33,12 +33,6 @@ void AssignModule_FollowerToHarvestable::SetupEventsOther() {
     gameEvent->onRemovedEntity.Subscribe(this, [this](Entity& entity) {
         if (auto* block = entity.GetComponent<HarvestableComponent>()) ReleaseAllHarvester(*block);
     });
-    // The trigger may have entered while the block was still covered, or while the followers were busy.
-    gameEvent->cbStartedHarvest.Subscribe(this, [this](HarvestableComponent& block, HarvesterComponent& harvester) {
-        auto* assigner = harvester.owner->GetComponent<AssignerComponent>();
-        if (assigner && IsTarget(*assigner))
-            SendFollowers(*harvester.owner, block.owner->GetComponent<AssignTargetComponent>());
-    });
 }
 
 void AssignModule_FollowerToHarvestable::OnSpawnedEntity(AssignerComponent& assigner) {

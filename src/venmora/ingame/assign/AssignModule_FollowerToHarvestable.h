@@ -4,8 +4,8 @@
 
 namespace Venmora::Ingame {
 
-// Sends a leader's followers to dig the block that its assign trigger touches or that it starts on, and has them return
-// when the block breaks, is removed or is released.
+// Sends a leader's followers to dig the block that its assign trigger touches, and has them return when the block
+// breaks, is removed or is released.
 class AssignModule_FollowerToHarvestable : public AAssignSystemModule_FollowerAny {
 public:
     bool IsTarget(const AssignerComponent& assigner) const override;

@@ -18,9 +18,14 @@ void OnFinishedBlink(AssignTargetComponent& target) {
         RemoveMaterial(*renderer, target.rendererData.blinkMat);
 }
 
+// A target whose plug-in is missing has no slots.
+AAssignTargetModule::Slots SlotsOf(AssignTargetComponent& target) {
+    return target.module ? target.module->AssignDatas() : AAssignTargetModule::Slots();
+}
+
 Assignees OnReleaseAll(AssignTargetComponent& target) {
     Assignees released;
-    for (auto* slot : target.module->AssignDatas())
+    for (auto* slot : SlotsOf(target))
         if (slot->assignee) released.push_back(std::exchange(slot->assignee, nullptr));
     return released;
 }
@@ -65,9 +70,11 @@ Assignees AssignSystem::OnForceAssign(AssignerComponent& assigner, const Assigne
 Assignees AssignSystem::OnAssign(AAssignSystemModule& module, AssignerComponent& assigner, const Assignees& assignees,
                                  AssignTargetComponent& target) {
     if (assignees.empty()) return {};
-    const size_t wanted = std::min<size_t>(assignees.size(), target.module->AssignDataCount());
+    AAssignTargetModule* slots = target.module.item.get(); // without one, nobody is accepted
+    const size_t wanted = slots ? std::min<size_t>(assignees.size(), slots->AssignDataCount()) : 0;
+    const auto sorted = slots ? slots->GetSortedAssignDatas(*this, assigner, assignees, target) : SlotsOf(target);
     Assignments assignments;
-    for (auto* slot : target.module->GetSortedAssignDatas(*this, assigner, assignees, target)) {
+    for (auto* slot : sorted) {
         if (assignments.size() == wanted) break;
         if (slot->assignee) continue;
         slot->assignee = assignees[assignments.size()];

@@ -1,12 +1,12 @@
 #include "venmora/ingame/camera/CameraSystem.h"
 
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "venmora/common/VectorExtensions.h"
 #include "venmora/ecs/presets/TweenSystem.h"
 #include "venmora/ecs/resources/ResourcesData.h"
 #include "venmora/ingame/camera/CameraFollowerComponent.h"
 #include "venmora/ingame/human/PlayerGroup.h"
+#include "venmora/ingame/movement/MoveSystem.h"
 
 namespace Venmora::Ingame {
 
@@ -18,13 +18,6 @@ constexpr float ShakePush = 5; // along the view
 bool IsAngleOfView(const Vector3& position) {
     const Vector3 point = Camera::Main().WorldToViewportPoint(position);
     return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
-}
-
-void Stop(PlayerGroup& player) {
-    MoveComponent& move = *player.data4;
-    move.currentSpeedNormalized = 0;
-    move.direction = {};
-    move.rigidbody->velocity = {};
 }
 
 Vector3 ShakeNoise(float progress, float time) {
@@ -89,7 +82,7 @@ Routine CameraSystem::Focus(Ref<Transform> target, Routine enumeratorOnFocus, st
     isFocus = true;
     gameEvent->onChangePlayable(false);
     const Ref<Transform> camera = Camera::Main().transform;
-    entityManager->Foreach<PlayerGroup>(Stop);
+    entityManager->Foreach<PlayerGroup>([](PlayerGroup& player) { StopMoving(*player.data4); });
 
     co_await Glide(camera, target, FOCUSTIME_FROMPLAYER_TOTARGET);
     co_await enumeratorOnFocus;

@@ -8,15 +8,15 @@ namespace {
 
 void Run(const HarvestableData::Callbacks& callbacks, HarvestSystem& system, HarvesterComponent& harvester,
          HarvestableComponent& block) {
-    for (const auto& callback : callbacks) callback->OnHarvestableActCallback(system, harvester, block);
+    for (IHarvestableCBBase& callback : callbacks) callback.OnHarvestableActCallback(system, harvester, block);
 }
 
 } // namespace
 
 bool HarvestableData::CanHarvest(HarvestSystem& system, HarvesterComponent& harvester,
                                  HarvestableComponent& block) const {
-    return std::ranges::all_of(canHarvestCheckers,
-                               [&](const auto& checker) { return checker->CanHarvest(system, harvester, block); });
+    return std::ranges::all_of(
+        canHarvestCheckers, [&](IHarvestableChecker& checker) { return checker.CanHarvest(system, harvester, block); });
 }
 
 void HarvestableData::OnStartedHarvest(HarvestSystem& system, HarvesterComponent& harvester,

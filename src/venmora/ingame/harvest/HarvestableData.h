@@ -5,14 +5,12 @@
 #include "venmora/common/SelectableReference.h"
 #include "venmora/ingame/harvest/HarvestPlugins.h"
 
-#include <vector>
-
 namespace Venmora::Ingame {
 
 // A kind of block.
 class HarvestableData : public DataAsset {
 public:
-    using Callbacks = std::vector<SelectableReference<IHarvestableCBBase>>;
+    using Callbacks = SelectableReferences<IHarvestableCBBase>;
 
     // Whether every checker agrees; they are asked in order, up to the first that does not.
     bool CanHarvest(HarvestSystem& system, HarvesterComponent& harvester, HarvestableComponent& block) const;
@@ -28,7 +26,7 @@ public:
     std::string id;
     float maxHealth = 0;
     Color healthBarColor; // of the trailing fill
-    std::vector<SelectableReference<IHarvestableChecker>> canHarvestCheckers;
+    SelectableReferences<IHarvestableChecker> canHarvestCheckers;
     Callbacks cbStartHarvest;
     Callbacks cbHarvesting; // on every hit, the last included
     Callbacks cbEndHarvest;

@@ -13,7 +13,7 @@ void RewardItemView::SetRewardItemView(const ARewardItemAttribute& attribute, in
 
 void RewardListView::SetRewardListView(const TutorialQuestDefinition::Rewards& rewards) const {
     for (size_t i = 0; i < rewardItemViews.size(); ++i) {
-        const ARewardItemAttribute* reward = i < rewards.size() ? rewards[i].item.get() : nullptr;
+        const ARewardItemAttribute* reward = i < rewards.entries.size() ? rewards.entries[i].item.get() : nullptr;
         rewardItemViews[i]->gameObject->SetActive(reward != nullptr);
         if (reward) rewardItemViews[i]->SetRewardItemView(*reward, reward->getAmount);
     }

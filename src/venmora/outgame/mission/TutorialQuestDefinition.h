@@ -9,20 +9,17 @@ namespace Venmora::OutGame {
 // One step of the chain that leads the player through the first run.
 class TutorialQuestDefinition : public AMissionDefinition, public IObjectName {
 public:
-    using Rewards = std::vector<SelectableReference<ARewardItemAttribute>>;
+    using Rewards = SelectableReferences<ARewardItemAttribute>;
 
     std::string ObjectName() const override { return description; }
 
-    // The start responses of that class or interface, in order and without the empty entries.
+    // The start responses of that class or interface, in order.
     template <class Kind = ATQStartResponseAttribute>
     std::vector<Kind*> Responses() const {
-        std::vector<Kind*> responses;
-        for (const auto& entry : actOnStarted)
-            if (Kind* response = entry.template As<Kind>()) responses.push_back(response);
-        return responses;
+        return actOnStarted.template OfKind<Kind>();
     }
 
-    std::vector<SelectableReference<ATQStartResponseAttribute>> actOnStarted;
+    SelectableReferences<ATQStartResponseAttribute> actOnStarted;
     Rewards rewards;
 
     REFLECT(TutorialQuestDefinition, AMissionDefinition, actOnStarted, rewards)
