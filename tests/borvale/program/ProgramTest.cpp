@@ -80,7 +80,7 @@ TEST_F(ProgramTest, PlaysFromAnyFolderAndQuitsCleanlyOnASignal) {
 }
 
 // Two copies writing one save would spoil it. The second is refused and leaves the folder as it was, while the first
-// plays and saves on; a kill of the first leaves nothing in the way of the next start.
+// plays and saves on; a kill of the first leaves nothing in the way of the next start, which clears up after it.
 TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefusedUntilTheFirstHasEnded) {
     const ShellResult result = Run(R"script(
         export SDL_VIDEODRIVER=offscreen
@@ -100,6 +100,7 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefusedUntilTheFirstHasEnded
         { kill -KILL $first && wait $first; } 2>/dev/null
         echo "first: $?"
 
+        touch borvale/SaveData.dat.tmp.4242.7 # as a kill in the middle of a write leaves it
         env --default-signal "$borvale" > third.log 2>&1 &
         third=$!
         sleep 8
