@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GraphicsDevice.h"
@@ -18,12 +19,15 @@ void Play(const Game& game, const std::string& title, const std::string& dataFol
     Window window({.title = title});
     SoundDevice soundDevice;
     GraphicsDevice graphics(&window);
+    const std::filesystem::path dataFolder = MakeDataFolder(dataFolderName);
+    const FolderLock ownFolder(dataFolder);
+    RemoveLeftoverTemporaries(dataFolder);
     SystemClock clock;
     const Machine machine{
         .clock = clock,
         .device = window,
         .seed = std::random_device()(),
-        .dataFolder = MakeDataFolder(dataFolderName),
+        .dataFolder = dataFolder,
         .assetFolders = {assetFolder},
         .screenSize = Window::FitPicture(window.Size()).size,
         .soundDevice = &soundDevice,

@@ -32,6 +32,13 @@ public:
         Write({LogLevel::Error, fmt::format(format, std::forward<Args>(args)...), StackTrace::Capture()});
     }
 
+    // An error in a file that the program was given, such as a damaged save, rather than in the program: without a
+    // trace, which would say nothing.
+    template <class... Args>
+    static void FileError(fmt::format_string<Args...> format, Args&&... args) {
+        Write({LogLevel::Error, fmt::format(format, std::forward<Args>(args)...), {}});
+    }
+
     // With the trace of the throw where the exception has one.
     static void Exception(const std::exception& exception);
 

@@ -9,4 +9,17 @@ std::filesystem::path ProgramFolder();
 // The user's own folder for the program of that name, $XDG_DATA_HOME/<name>. Makes it, or throws.
 std::filesystem::path MakeDataFolder(const std::string& name);
 
+// Keeps a folder for this process alone while it lives. The system lets go of it when the process ends, however it
+// ends, so nothing is left to clear up after a crash. Throws when another process holds the folder.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor = -1;
+};
+
 } // namespace Engine

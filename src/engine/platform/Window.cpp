@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <signal.h>
 
+#include <csignal>
 #include <utility>
 
 // Null unless the program is built with the leak sanitizer.
@@ -28,6 +30,32 @@ void KeepFreedMemory() {
 #endif
 }
 
+// Set by the signal handler, which can reach nothing else.
+volatile std::sig_atomic_t isHungUp = 0;
+
+void NoteHangUp(int /*signal*/) {
+    isHungUp = 1;
+}
+
+// The terminal that started the game was closed: the game ends as on SIGTERM, which SDL turns into a quit, and so
+// saves first. A process told to ignore the signal, as nohup does, keeps ignoring it.
+void CatchHangUp() {
+    isHungUp = 0;
+    struct sigaction old{};
+    sigaction(SIGHUP, nullptr, &old);
+    if (old.sa_handler != SIG_DFL) return;
+    struct sigaction action{};
+    action.sa_handler = NoteHangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+void ReleaseHangUp() {
+    struct sigaction current{};
+    sigaction(SIGHUP, nullptr, &current);
+    if (current.sa_handler == NoteHangUp) std::signal(SIGHUP, SIG_DFL);
+}
+
 // Keeps SDL's video running.
 struct Video {
     explicit Video(bool isOffscreen) {
@@ -45,8 +73,10 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display: {}", SDL_GetError());
+        if (!isOffscreen) CatchHangUp();
     }
     ~Video() {
+        ReleaseHangUp();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (SDL_WasInit(0) == 0) SDL_Quit();
     }
@@ -111,7 +141,7 @@ bool Window::IsMinimized() const {
 }
 
 bool Window::IsClosed() const {
-    return native->isClosed;
+    return native->isClosed || isHungUp != 0;
 }
 
 void Window::Swap() {

@@ -10,6 +10,8 @@ namespace {
 // Builds the tree from the parser's events.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit TreeBuilder(const Json::ElementTaker* take = nullptr) : take(take) {}
+
     Json root;
 
     bool null() override { return Put(std::monostate()); }
@@ -47,6 +49,7 @@ private:
     template <class Value>
     bool Put(Value value) {
         NextPlace().value = std::move(value);
+        HandOverFinishedElement();
         return true;
     }
 
@@ -61,16 +64,33 @@ private:
 
     bool Close() {
         open.pop_back();
+        HandOverFinishedElement();
         return true;
     }
 
+    // When the value just finished is an element of a list in the root object.
+    void HandOverFinishedElement() {
+        if (!take || open.size() != 2) return;
+        auto* list = std::get_if<Json::Array>(&open[1]->value);
+        const auto* members = std::get_if<Json::Object>(&open[0]->value);
+        if (!list || !members) return;
+        Json element = std::move(list->back());
+        list->pop_back();
+        (*take)(members->back().name, std::move(element));
+    }
+
+    const Json::ElementTaker* take;
     std::vector<Json*> open;
 };
 
 } // namespace
 
 Json Json::Parse(std::string_view text) {
-    TreeBuilder builder;
+    return Parse(text, nullptr);
+}
+
+Json Json::Parse(std::string_view text, const ElementTaker& take) {
+    TreeBuilder builder(take ? &take : nullptr);
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                               /*ignore_comments=*/true);
     return std::move(builder.root);

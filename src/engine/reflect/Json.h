@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,10 @@ public:
 
     // Comments are allowed. Throws, with line and column, on anything else that is not JSON.
     static Json Parse(std::string_view text);
+    // Hands each element of a list that is a member of the root object to `take` as soon as it has been read, with the
+    // member's name, and keeps none of them: the lists stay empty, so that a long one never stands whole in memory.
+    using ElementTaker = std::function<void(std::string_view list, Json element)>;
+    static Json Parse(std::string_view text, const ElementTaker& take);
 
     bool IsNull() const { return value.index() == 0; }
     bool IsNumber() const { return If<int64_t>() || If<double>(); }

@@ -12,7 +12,8 @@ class Reader {
 public:
     enum class Mode {
         Content, // strict: whatever is unknown or dangling is an error
-        Save,    // unknown members are passed over; unknown types and references read as empty
+        Save,    // unknown members are passed over; unknown types and references read as empty; what cannot be read
+                 // costs only its own member or element
     };
 
     // Reading is inside that member or element for as long as this lives.
@@ -47,6 +48,20 @@ public:
     const Json::Array& Array(const Json& json) const;
     const Json::Object& Object(const Json& json) const;
 
+    // Reads one member or element. In a save, what throws is noted with its place and left as it was, and the reading
+    // goes on; in content it ends the reading.
+    template <class Function>
+    void Salvage(Function&& read) {
+        if (IsStrict()) return read();
+        try {
+            read();
+        } catch (const std::exception& error) {
+            faults.emplace_back(error.what());
+        }
+    }
+    // What Salvage passed over, in the order it was met.
+    const std::vector<std::string>& Faults() const { return faults; }
+
     // The concrete class of that short or full name, which must derive from `base`. Null on a miss in a save.
     const Type* ConcreteType(std::string_view name, TypeId base) const;
 
@@ -62,6 +77,7 @@ private:
     [[noreturn]] void FailHere(const std::string& message) const;
 
     Mode mode;
+    std::vector<std::string> faults;
 };
 
 } // namespace Engine

@@ -229,7 +229,7 @@ struct Serializer<std::vector<T>> {
         list = std::vector<T>(elements.size());
         for (size_t i = 0; i < elements.size(); ++i) {
             const Reader::Inside inside(reader, i);
-            Serializer<T>::Read(list[i], elements[i], reader);
+            reader.Salvage([&] { Serializer<T>::Read(list[i], elements[i], reader); });
         }
     }
     static void ReadByClass(std::vector<T>& list, const Json::Object& members, Reader& reader) {
@@ -260,7 +260,7 @@ struct Serializer<std::map<std::string, T, Less>> {
     static void Read(Map& map, const Json& json, Reader& reader) {
         for (const auto& [name, value] : reader.Object(json)) {
             const Reader::Inside inside(reader, name);
-            Serializer<T>::Read(map[name], value, reader);
+            reader.Salvage([&] { Serializer<T>::Read(map[name], value, reader); });
         }
     }
     static void Write(const Map& map, JsonWriter& writer) {

@@ -67,7 +67,7 @@ void ReadFields(Instance instance, const Json& json, Reader& reader) {
         if (name == "$type") continue;
         const Reader::Inside inside(reader, name);
         if (const Field* field = type.FindField(name))
-            field->operations->read(field->In(instance), value, reader);
+            reader.Salvage([&] { field->operations->read(field->In(instance), value, reader); });
         else if (reader.IsStrict())
             reader.Fail("{} has no such field", type.name);
     }

@@ -23,6 +23,30 @@ TEST(SaveRecord, TheBlockGridGrowsJustFarEnoughAndIsSavedAsNestedLists) {
                                 R"({"isDirty":false,"remainHealth":2},{"isDirty":true,"remainHealth":5}]}]}]})"));
 }
 
+// A member of the wrong kind in the game's record costs that member alone: the rest of the run is there again.
+TEST(SaveRecord, AMemberThatCannotBeReadCostsThatMemberAlone) {
+    GameTest game;
+    game.Record().explosiveSaveData->isShowButton = true;
+    game.Record().blockSaveData[2][3][0] = {true, 1};
+    const std::filesystem::path file = SaveData::FilePath();
+    game.Quit();
+    std::string text = ReadFile(file);
+    const std::string_view member = R"("positionSaveData":)";
+    const size_t at = text.find(member);
+    ASSERT_NE(at, std::string::npos);
+    const size_t start = at + member.size();
+    size_t end = start;
+    for (int depth = 0; end == start || depth > 0; ++end) depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+    ReplaceFile(file, text.replace(start, end - start, R"("here")"));
+
+    game.Start();
+    game.WaitUntilLoaded();
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(HasSubstr("recordData.positionSaveData: expected an object")));
+    EXPECT_TRUE(game.Record().explosiveSaveData->isShowButton);
+    EXPECT_EQ(game.Record().blockSaveData[2][3][0].remainHealth, 1);
+    EXPECT_EQ(ReadFile(file.string() + ".bad"), text);
+}
+
 TEST(SaveRecord, TheCopyForANewRunKeepsThePersistentPiecesAndSharesNone) {
     BorvaleSaveData old;
     old.tutorialQuestSaveData->tutorialQuestProgress = 4;

@@ -57,9 +57,11 @@ TEST_F(ProgramTest, PlaysFromAnyFolderAndQuitsCleanlyOnASignal) {
         std::string isReady; // a shell condition
         bool saves;
     };
-    // Once while it loads, and once the first scene has taken over, when quitting saves the game.
+    // Once while it loads, and twice once the first scene has taken over, when quitting saves the game: a closed
+    // terminal ends it as a request to end does.
     const Case cases[] = {{"INT", "[ -d borvale ]", false},
-                          {"TERM", "grep -qs HasShownStoryTelling borvale/Preferences.json", true}};
+                          {"TERM", "grep -qs HasShownStoryTelling borvale/Preferences.json", true},
+                          {"HUP", "grep -qs HasShownStoryTelling borvale/Preferences.json", true}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.signal);
         const ShellResult result = Run(fmt::format(R"(
@@ -75,6 +77,42 @@ TEST_F(ProgramTest, PlaysFromAnyFolderAndQuitsCleanlyOnASignal) {
         ASSERT_TRUE(fs::exists(save));
         EXPECT_GT(fs::last_write_time(save), fs::last_write_time(harness.DataFolder() / "signalled"));
     }
+}
+
+// Two copies writing one save would spoil it. The second is refused and leaves the folder as it was, while the first
+// plays and saves on; a kill of the first leaves nothing in the way of the next start, which clears up after it.
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefusedUntilTheFirstHasEnded) {
+    const ShellResult result = Run(R"script(
+        export SDL_VIDEODRIVER=offscreen
+        isPlaying() { grep -qs HasShownStoryTelling borvale/Preferences.json; }
+        env --default-signal "$borvale" > first.log 2>&1 &
+        first=$!
+        until isPlaying; do kill -0 $first || exit 3; sleep 0.1; done
+        sleep 1
+        before=$(ls -l --time-style=full-iso borvale | grep -v SaveData.dat; cat borvale/Preferences.json)
+        saved=$(stat -c %.9Y borvale/SaveData.dat 2>/dev/null)
+        timeout 30 "$borvale"
+        echo "second: $?"
+        [ "$(ls -l --time-style=full-iso borvale | grep -v SaveData.dat; cat borvale/Preferences.json)" = "$before" ] &&
+            echo "untouched"
+        sleep 6
+        [ "$(stat -c %.9Y borvale/SaveData.dat)" != "$saved" ] && echo "the first saves on"
+        { kill -KILL $first && wait $first; } 2>/dev/null
+        echo "first: $?"
+
+        touch borvale/SaveData.dat.tmp.4242.7 # as a kill in the middle of a write leaves it
+        env --default-signal "$borvale" > third.log 2>&1 &
+        third=$!
+        sleep 8
+        kill -TERM $third
+        wait $third
+        echo "third: $?"
+        cat first.log third.log | grep -e 'error: ' -e 'exception: ' -e 'already running'
+        ls borvale | grep -e '\.tmp' -e '\.bad'
+        exit 0)script");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.output, MatchesRegex("borvale: The game is already running on [^\n]*/borvale\n"
+                                            "second: 1\nuntouched\nthe first saves on\nfirst: 137\nthird: 0\n"));
 }
 
 } // namespace

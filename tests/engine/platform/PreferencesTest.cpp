@@ -58,13 +58,13 @@ TEST(PreferencesTest, ANumberTooLargeForItsTypeReadsAsTheFallback) {
 
 TEST(PreferencesTest, AFailedFlushIsLoggedAndTriedAgain) {
     Harness harness;
-    const auto obstacle = harness.DataFolder() / "Preferences.json.tmp";
-    std::filesystem::create_directory(obstacle);
+    const std::filesystem::path away = harness.DataFolder().string() + ".away";
+    std::filesystem::rename(harness.DataFolder(), away);
     Preferences::SetInt("Shown", 1);
     Preferences::Flush();
     EXPECT_THAT(harness.TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
 
-    std::filesystem::remove(obstacle);
+    std::filesystem::rename(away, harness.DataFolder());
     harness.Restart();
     EXPECT_TRUE(Preferences::HasKey("Shown"));
 }

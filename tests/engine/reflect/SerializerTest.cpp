@@ -33,6 +33,9 @@ struct Record {
 namespace {
 
 using Sample::Record;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsNull;
 
 class SerializerTest : public testing::Test {
 protected:
@@ -56,13 +59,38 @@ TEST_F(SerializerTest, ASaveReadsBackExactlyAsItWasWritten) {
     EXPECT_EQ(writer.Take(), text);
 }
 
-TEST_F(SerializerTest, ASavePassesOverWhatIsUnknownButNotAWrongKind) {
+TEST_F(SerializerTest, ASavePassesOverWhatIsUnknownAndKeepsTheDefaultOfWhatCannotBeRead) {
     const auto record = Read<Record>(R"({"gone":1,"count":2,"shapes":[{"recordType":"Gone"},{}]})", Reader::Mode::Save);
     EXPECT_EQ(record.count, 2);
-    EXPECT_THAT(record.shapes, testing::ElementsAre(testing::IsNull(), testing::IsNull()));
-    for (const std::string& bad : {std::string(R"({"count":"2"})"), std::string(R"({"count":3000000000})"),
-                                   std::string(R"({"position":5})"), std::string(100000, '[')})
-        EXPECT_THROW(Read<Record>(bad, Reader::Mode::Save), Error) << bad.substr(0, 30);
+    EXPECT_THAT(record.shapes, ElementsAre(IsNull(), IsNull()));
+
+    struct Case {
+        std::string members;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases{
+        {R"("count":"2")", {"file: count: expected a whole number"}},
+        {R"("count":3000000000)", {"file: count: 3000000000 is out of range"}},
+        {R"("position":true)", {"file: position: expected an object"}},
+        {R"("position":{"x":1,"y":"up"})", {"file: position.y: expected a number"}},
+        {R"("shapes":[7,{"recordType":"Engine.Sample.Dot","recordData":{"radius":"big"}}])",
+         {"file: shapes[0]: expected an object", "file: shapes[1].radius: expected a number"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.members);
+        const std::string text = fmt::format(R"({{"ticks":5,{},"text":"kept"}})", each.members);
+        Record read;
+        Reader reader("file", Reader::Mode::Save);
+        Serializer<Record>::Read(read, Json::Parse(text), reader);
+        EXPECT_THAT(reader.Faults(), ElementsAreArray(each.faults));
+        EXPECT_EQ(read.ticks, 5);
+        EXPECT_EQ(read.text, "kept");
+        EXPECT_EQ(read.count, 0);
+        EXPECT_EQ(read.position, Vector3());
+        if (read.shapes.size() == 2) EXPECT_EQ(dynamic_cast<Sample::Circle&>(*read.shapes[1]).radius, 1);
+        EXPECT_THROW(Read<Record>(text, Reader::Mode::Content), Error) << "content stays strict";
+    }
+    EXPECT_THROW(Read<Record>(std::string(100000, '['), Reader::Mode::Save), Error);
 }
 
 TEST_F(SerializerTest, ContentHasShortForms) {

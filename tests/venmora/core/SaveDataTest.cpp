@@ -7,6 +7,10 @@
 #include "venmora/outgame/item/CurrencyModel.h"
 #include "venmora/outgame/item/ItemSaveData.h"
 
+#include <sys/stat.h>
+
+#include <ranges>
+
 namespace Venmora {
 
 struct PriceRecord : ISaveData {
@@ -18,13 +22,16 @@ struct PriceRecord : ISaveData {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 std::string PlayTimeRecord(std::string_view playTime) {
     return fmt::format(R"({{"recordType":"Venmora.Core.PlayTimeSaveData","recordData":{{"playTime":{}}}}})", playTime);
@@ -70,19 +77,78 @@ TEST_F(SaveDataTest, WritesTaggedRecordsInCompactJsonAndReadsThemBackExactly) {
     EXPECT_EQ(Saved<ItemSaveData>().currencies["token"], 120);
 }
 
-TEST_F(SaveDataTest, DropsWhatIsNoRecordKeepsDuplicatesAndAppendsWhatIsMissing) {
-    RelaunchWith(FileOf(R"(null,{},{"recordType":"Gone.Record"},{"recordType":"Venmora.Core.SaveData"},)" +
-                        PlayTimeRecord(R"(40,"unknown":[1])") + "," + PlayTimeRecord("50")));
+// Each element of the file that is no record, and each part of a record that cannot be read, costs that part alone: the
+// rest loads as written, each fault is one line that says where it is, and the file is kept as it was.
+TEST_F(SaveDataTest, APieceThatCannotBeReadCostsOnlyThatPiece) {
+    const std::string item = R"({"recordType":"Venmora.OutGame.Item.ItemSaveData","recordData":)"
+                             R"({"currencies":{"elementList":[{"key":"token","value":120}]}}})";
+    const std::string login = R"({"recordType":"Venmora.ECS.LoginInfoSaveData")";
+    struct Case {
+        std::string name;
+        std::string records; // after a play time of 40
+        std::string fault;   // none when the file is whole
+        int tokens = 120;
+    };
+    const std::vector<Case> cases{
+        {"null", "null", ""},
+        {"an empty object", "{}", "saveDatas[1]: expected a record"},
+        {"a number", "3", "saveDatas[1]: expected an object"},
+        {"a text", R"("PlayTimeSaveData")", "saveDatas[1]: expected an object"},
+        {"an unknown kind", R"({"recordType":"Gone.Record","recordData":{}})", "no record of the kind Gone.Record"},
+        {"the container", R"({"recordType":"Venmora.Core.SaveData"})", "no record of the kind Venmora.Core.SaveData"},
+        {"null data", login + R"(,"recordData":null})", "saveDatas[1].recordData: expected an object"},
+        {"no data", login + "}", "saveDatas[1]: the record has no recordData"},
+        {"a member of the wrong kind", login + R"(,"recordData":{"lastLoginTimeBinary":"now"}})",
+         "saveDatas[1].recordData.lastLoginTimeBinary: expected a whole number"},
+        {"an entry of the wrong kind",
+         R"({"recordType":"Venmora.OutGame.Item.ItemSaveData","recordData":{"currencies":{"elementList":)"
+         R"([{"key":"wood","value":"lots"},{"key":"token","value":7}]}}})",
+         "saveDatas[1].recordData.currencies.elementList[0].value: expected a whole number", 7},
+        {"a second record of a kind", PlayTimeRecord("50"), "left out 1 record of a kind read already"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string text =
+            FileOf(PlayTimeRecord("40") + "," + each.records + (each.tokens == 120 ? "," + item : ""));
+        RelaunchWith(text);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(Kinds(), UnorderedElementsAre("PlayTimeSaveData", "ItemSaveData", "LoginInfoSaveData"));
+        EXPECT_EQ(PlayTime(), 40);
+        EXPECT_EQ(Saved<ItemSaveData>().currencies["token"], each.tokens);
+        EXPECT_EQ(Saved<ItemSaveData>().currencies["wood"], 0);
 
-    EXPECT_THAT(Kinds(), ElementsAre("PlayTimeSaveData", "PlayTimeSaveData", "ItemSaveData", "LoginInfoSaveData"));
-    EXPECT_EQ(PlayTime(), 40);
+        const fs::path kept = path.string() + ".bad";
+        if (each.fault.empty()) {
+            EXPECT_THAT(errors, IsEmpty());
+            EXPECT_FALSE(fs::exists(kept));
+            continue;
+        }
+        EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith("SaveData.dat: "), HasSubstr(each.fault))));
+        EXPECT_THAT(Logged(LogLevel::Warning), Contains(EndsWith("kept as " + kept.string())));
+        EXPECT_EQ(ReadFile(kept), text);
+        Save().TrySave();
+        Save().FinishWriting();
+        const std::string saved = ReadFile(path);
+        EXPECT_EQ(std::ranges::distance(std::views::split(saved, std::string_view("recordType"))), 4)
+            << "one record of each kind is written: " << saved;
+        fs::remove(kept);
+    }
     EXPECT_EQ(Save().GetSaveData<SaveData>().get(), &Save());
+}
+
+// Of thousands of faults, only the first few are told one by one.
+TEST_F(SaveDataTest, ManyFaultsAreToldInAFewLines) {
+    std::string records = PlayTimeRecord("40");
+    for (int i = 0; i < 1000; ++i) records += R"(,7)";
+    RelaunchWith(FileOf(records));
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(11), Contains("990 more pieces of the save file could not be read")));
+    EXPECT_EQ(PlayTime(), 40);
 }
 
 TEST_F(SaveDataTest, AMalformedFileIsKeptAsideAndNothingOfItIsApplied) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {".bad", FileOf(PlayTimeRecord("40")).substr(0, 60)},
-        {".bad.1", FileOf(PlayTimeRecord("40") + "," + PlayTimeRecord(R"("many")"))},
+        {".bad.1", "[" + FileOf(PlayTimeRecord("40")) + "]"},
         {".bad.2", R"({"saveDatas":3})"},
         {".bad.3", ""},
     };
@@ -96,13 +162,37 @@ TEST_F(SaveDataTest, AMalformedFileIsKeptAsideAndNothingOfItIsApplied) {
     for (const auto& [suffix, text] : cases) EXPECT_EQ(ReadFile(path.string() + suffix), text);
 }
 
+// A pipe held up the start for good, and a folder stopped every save.
+TEST_F(SaveDataTest, WhatIsNoFileInPlaceOfTheSaveIsKeptAsideAndTheGamePlays) {
+    Quit();
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+    Launch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is no ordinary file")));
+    EXPECT_TRUE(fs::is_fifo(path.string() + ".bad"));
+
+    Quit();
+    fs::remove(path);
+    fs::create_directories(path / "inside");
+    Launch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is no ordinary file")));
+    EXPECT_TRUE(fs::is_directory(path.string() + ".bad.1/inside"));
+    PlayTime() = 6;
+    Relaunch();
+    EXPECT_EQ(PlayTime(), 6);
+}
+
 TEST_F(SaveDataTest, AFailedWriteIsReportedLeavesTheOldFileAndDoesNotHoldUpQuitting) {
+    // Each write has a temporary file of its own, so what stands where one once went is no obstacle.
+    fs::create_directory(path.string() + ".tmp");
     PlayTime() = 1;
-    Save().TrySave();
+    EXPECT_TRUE(Save().TrySave());
     Save().FinishWriting();
     const std::string good = ReadFile(path);
+    EXPECT_THAT(good, HasSubstr(PlayTimeRecord("1")));
 
-    fs::create_directory(path.string() + ".tmp");
+    const fs::path away = DataFolder().string() + ".away";
+    fs::rename(DataFolder(), away);
     PlayTime() = 2;
     EXPECT_TRUE(Save().TrySave());
     Save().FinishWriting();
@@ -110,6 +200,7 @@ TEST_F(SaveDataTest, AFailedWriteIsReportedLeavesTheOldFileAndDoesNotHoldUpQuitt
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
     Quit();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+    fs::rename(away, DataFolder());
     EXPECT_EQ(ReadFile(path), good);
 }
 

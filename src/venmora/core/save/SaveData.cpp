@@ -10,6 +10,7 @@
 #include "engine/reflect/Reader.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "venmora/common/SubClassGetter.h"
+#include "venmora/core/save/RecordSerializer.h"
 #include "venmora/core/save/SaveFileWriter.h"
 
 namespace Venmora::Core {
@@ -21,20 +22,76 @@ bool IsKind(const ISaveData* record, const std::type_info& kind) {
     return record && typeid(*record) == kind;
 }
 
-// All of the file's records, or an exception.
-std::vector<std::shared_ptr<ISaveData>> ParseRecords(std::string_view text) {
-    SaveData parsed;
-    Reader reader(std::string(SaveData::FILENAME), Reader::Mode::Save);
-    ReadFields(TypeRegistry::InstanceOf(parsed), Json::Parse(text), reader);
-    return std::move(parsed.saveDatas);
+std::shared_ptr<ISaveData> FindIn(const std::vector<std::shared_ptr<ISaveData>>& records, const std::type_info& kind) {
+    const auto found = std::ranges::find_if(records, [&](const auto& record) { return IsKind(record.get(), kind); });
+    return found == records.end() ? nullptr : *found;
 }
 
-// Moves the file out of the next save's way, so that it can still be mended by hand.
-void SetAside(const fs::path& path) {
+// Whether the element names a kind of which a record was read already.
+bool IsTaken(const std::vector<std::shared_ptr<ISaveData>>& records, const Json& element) {
+    const Json* name = element.Find("recordType");
+    const std::string* text = name ? name->If<std::string>() : nullptr;
+    const Type* type = text ? TypeRegistry::Find(*text) : nullptr;
+    return type && FindIn(records, *type->info);
+}
+
+// What a save file holds that can be used, and a line for each piece that had to be passed over.
+struct ReadSave {
+    std::vector<std::shared_ptr<ISaveData>> records;
+    std::vector<std::string> faults;
+};
+
+// Throws only when the text is no save at all. Of the records of one kind the first is read, and the others are
+// passed over unread; the list is read element by element, so a long one never stands whole in memory.
+ReadSave ParseRecords(std::string_view text) {
+    using Records = Serializer<std::shared_ptr<ISaveData>>;
+    Reader reader(std::string(SaveData::FILENAME), Reader::Mode::Save);
+    ReadSave read;
+    size_t index = 0;
+    size_t duplicates = 0;
+    const Json rest = Json::Parse(text, [&](std::string_view list, const Json& element) {
+        if (list != "saveDatas") return;
+        const Reader::Inside inList(reader, "saveDatas");
+        const Reader::Inside inElement(reader, index++);
+        if (IsTaken(read.records, element)) return void(++duplicates);
+        std::shared_ptr<ISaveData> record;
+        reader.Salvage([&] { Records::Read(record, element, reader); });
+        if (record) read.records.push_back(std::move(record));
+    });
+    reader.Object(rest); // what is no object is no save at all
+    if (const Json* list = rest.Find("saveDatas")) {
+        const Reader::Inside inList(reader, "saveDatas");
+        reader.Salvage([&] { reader.Array(*list); });
+    }
+    read.faults = reader.Faults();
+    if (duplicates > 0)
+        read.faults.push_back(fmt::format("{}: left out {} {} of a kind read already", SaveData::FILENAME, duplicates,
+                                          duplicates == 1 ? "record" : "records"));
+    return read;
+}
+
+// Keeps the file under a name of its own, so that what could not be read can still be mended by hand. A link leaves
+// the save where it is until the next save replaces it; a move takes it out of the way.
+void KeepAside(const fs::path& path, bool isMoved, std::string_view why) {
     fs::path kept = path.string() + ".bad";
-    for (int number = 1; fs::exists(kept); ++number) kept = fmt::format("{}.bad.{}", path.string(), number);
-    fs::rename(path, kept);
-    Log::Warning("The save file could not be read and was kept as {}", kept.string());
+    std::error_code error;
+    for (int number = 1; fs::exists(fs::symlink_status(kept, error)); ++number)
+        kept = fmt::format("{}.bad.{}", path.string(), number);
+    if (isMoved) {
+        fs::rename(path, kept, error);
+    } else {
+        fs::create_hard_link(path, kept, error);
+        if (error) fs::copy_file(path, kept, error);
+    }
+    if (error) return Log::FileError("The save file could not be kept as {}: {}", kept.string(), error.message());
+    Log::Warning("{} and was kept as {}", why, kept.string());
+}
+
+void Report(const std::vector<std::string>& faults) {
+    constexpr size_t Shown = 10;
+    for (size_t i = 0; i < std::min(faults.size(), Shown); ++i) Log::FileError("{}", faults[i]);
+    if (faults.size() > Shown)
+        Log::FileError("{} more pieces of the save file could not be read", faults.size() - Shown);
 }
 
 void ReportOnMainThread(const Ref<SaveData>& saveData, const std::exception_ptr& failure) {
@@ -58,7 +115,8 @@ fs::path SaveData::FilePath() {
 
 void SaveData::ResetAll() {
     FinishWriting();
-    fs::remove(FilePath());
+    std::error_code error; // what cannot be deleted, the next load keeps aside
+    fs::remove(FilePath(), error);
     saveDatas.clear();
     CheckSaveDataCorrectness();
 }
@@ -72,14 +130,21 @@ void SaveData::CheckSaveDataCorrectness() {
 Task<> SaveData::Load() {
     FinishWriting();
     const fs::path path = FilePath();
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) {
+        ResetAll();
+        co_return;
+    }
     try {
-        if (fs::exists(path))
-            saveDatas = ParseRecords(co_await RunOnWorker([path] { return ReadFile(path); }));
-        else
-            ResetAll();
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-        Guarded([&] { SetAside(path); });
+        ReadSave read = ParseRecords(co_await RunOnWorker([path] { return ReadFile(path); }));
+        saveDatas = std::move(read.records);
+        if (!read.faults.empty()) {
+            Report(read.faults);
+            KeepAside(path, false, "Not all of the save file could be read");
+        }
+    } catch (const std::exception& failure) {
+        Log::FileError("The save file could not be read: {}", failure.what());
+        KeepAside(path, true, "The save file could not be read");
     }
     CheckSaveDataCorrectness();
 }
@@ -101,8 +166,7 @@ void SaveData::FinishWriting() {
 }
 
 std::shared_ptr<ISaveData> SaveData::Find(const std::type_info& kind) const {
-    const auto found = std::ranges::find_if(saveDatas, [&](const auto& record) { return IsKind(record.get(), kind); });
-    return found == saveDatas.end() ? nullptr : *found;
+    return FindIn(saveDatas, kind);
 }
 
 void SaveData::ResetToPersistentPart(const std::type_info& kind) {
