@@ -1,4 +1,5 @@
 #include "engine/base/Waits.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
@@ -90,6 +91,22 @@ TEST(CommonWindows, TakePressesOnlyOnceTheyHaveAppeared) {
         app.Step();
         EXPECT_EQ(clicks, test.clicks ? 1 : 0);
     }
+}
+
+TEST(CommonWindows, DimWhatIsBehindThemEnoughThatItReadsAsBackground) {
+    ShellHarness app({.graphics = true, .files = {{"Sheet.json", R"({"include": "templates/ui/Canvas", "children": {
+        "White": {"components": {"RectTransform": "Stretch", "Picture": {}}},
+        "Black": {"components": {"RectTransform": {"position": [270, 0], "size": [540, 1920]},
+                                 "Picture": {"color": "black"}}}}})"}}});
+    Instantiate(Assets::LoadTemplate("Sheet"));
+    app.Utility<CommonWindowUtility>().OpenWindow<CommonMessageWindow>();
+    app.StepSeconds(1);
+    // At the foot of the screen, far from the window: what shows of the sheet is the difference of the two halves.
+    const Image frame = app.CaptureFrame();
+    const Color overWhite = frame.At({60, 20});
+    const Color overBlack = frame.At({480, 20});
+    for (const float shown : {overWhite.r - overBlack.r, overWhite.g - overBlack.g, overWhite.b - overBlack.b})
+        EXPECT_LT(shown, 0.2f);
 }
 
 TEST(CommonWindows, TheErrorWindowCopiesItsText) {
