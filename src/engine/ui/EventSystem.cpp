@@ -30,7 +30,7 @@ bool IsBelowPassiveGroup(const Transform& transform) {
 GameObject* FindTarget(GameObject& object, Vector2 point) {
     if (LetsPointerThrough(object)) return nullptr;
     const auto* mask = object.GetComponent<Mask>();
-    if (mask && mask->IsEnabled() && !RectTransform::Of(object).ContainsScreenPoint(point)) return nullptr;
+    if (mask && mask->IsEnabled() && !mask->Contains(point)) return nullptr;
 
     for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child)
         if (GameObject* found = Canvas::IsShownWithParent(**child) ? FindTarget(**child, point) : nullptr) return found;

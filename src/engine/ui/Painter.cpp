@@ -69,18 +69,39 @@ void Painter::PaintTree(const GameObject& object, Matrix4 view, float treeAlpha)
         object.ForEachComponent<Graphic>([&](Graphic& graphic) {
             if (graphic.IsRunning()) graphic.Paint(*this);
         });
-        if (const auto* mask = object.GetComponent<Mask>(); mask && mask->IsEnabled()) PushMask(rect);
+        if (const auto* mask = object.GetComponent<Mask>(); mask && mask->IsEnabled()) PushMask(rect, mask->round);
     }
     for (const auto& child : object.Children())
         if (Canvas::IsShownWithParent(*child)) PaintTree(*child, view, treeAlpha);
     masks.resize(outerMasks);
 }
 
-void Painter::PushMask(const Rect& rect) {
+void Painter::PushMask(const Rect& rect, bool isRound) {
+    if (isRound) return PushRoundMask(rect);
     for (int axis = 0; axis < 2; ++axis) {
         const Vector3 inward = matrix[axis];
         masks.emplace_back(inward, -glm::dot(inward, Vector3(matrix * Vector4(rect.min, 0, 1))));
         masks.emplace_back(-inward, glm::dot(inward, Vector3(matrix * Vector4(rect.max, 0, 1))));
+    }
+}
+
+// The ellipse is taken for the polygon that touches it from outside, whose corners stray by a thousandth of its size.
+void Painter::PushRoundMask(const Rect& rect) {
+    constexpr int Sides = 64;
+    const Vector2 half = rect.Size() * 0.5f;
+    if (half.x <= 0 || half.y <= 0) {
+        masks.emplace_back(Vector3(), -1); // keeps nothing
+        return;
+    }
+    // The local axes stay square to each other, so a local normal (x, y) points along x a / |a|² + y b / |b|².
+    const Vector3 across = Vector3(matrix[0]) / glm::dot(Vector3(matrix[0]), Vector3(matrix[0]));
+    const Vector3 up = Vector3(matrix[1]) / glm::dot(Vector3(matrix[1]), Vector3(matrix[1]));
+    for (int side = 0; side < Sides; ++side) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(side) / Sides;
+        const Vector2 outward(std::cos(angle), std::sin(angle));
+        const Vector3 touch(matrix * Vector4(rect.Center() + outward * half, 0, 1));
+        const Vector3 inward = -(outward.x / half.x * across + outward.y / half.y * up);
+        masks.emplace_back(inward, -glm::dot(inward, touch));
     }
 }
 

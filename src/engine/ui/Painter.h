@@ -39,7 +39,8 @@ public:
 
 private:
     void PaintTree(const GameObject& object, Matrix4 view, float treeAlpha);
-    void PushMask(const Rect& rect);
+    void PushMask(const Rect& rect, bool isRound);
+    void PushRoundMask(const Rect& rect);
     void Cut(std::span<const Plane> planes);
     const Material& MaterialFor(const Quad& quad);
 

@@ -1,16 +1,26 @@
 #include "venmora/window/CommonWindowUtility.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "venmora/window/CommonWindowCanvas.h"
 #include "venmora/window/CommonWindowSettings.h"
 
 namespace Venmora::Window {
+namespace {
+
+// However its animator goes, and even on scaled time in a paused game, a window takes the finger after this long.
+constexpr float LongestAppearance = 2;
+
+} // namespace
 
 Task<> CommonWindowUtility::SetupAsync(CoreSettingsInstance&) {
     if (commonWindowCanvasInstance) commonWindowCanvasInstance->gameObject->Destroy();
     windowInstances.assign(commonWindowSettings->implementedWindows.size(), nullptr);
+    appearances.assign(windowInstances.size(), {});
     commonWindowCanvasInstance = Instantiate(commonWindowSettings->commonWindowCanvasPrefab);
     commonWindowCanvasInstance->grayoutImage->gameObject->SetActive(false);
     Scenes::KeepAcrossLoads(*commonWindowCanvasInstance->gameObject);
@@ -30,12 +40,16 @@ AWindow* CommonWindowUtility::Open(const std::type_info& kind) {
     const std::optional<size_t> number = WindowNumber(kind);
     if (!number) return nullptr;
     Ref<AWindow>& window = windowInstances[*number];
-    if (!window)
+    if (!window) {
         window = Instantiate(commonWindowSettings->implementedWindows[*number],
                              commonWindowCanvasInstance->safeAreaParent->transform);
+        if (!window->gameObject->GetComponent<CanvasGroup>()) window->gameObject->AddComponent<CanvasGroup>();
+    }
     // This ends a hiding animation, which would otherwise hide the window again, or wait for ever in a paused game.
     if (dynamic_cast<IWindowHidingAnimatable*>(window.Get())) window->gameObject->SetActive(false);
     SetShown(*window, true);
+    appearances[*number].Stop();
+    appearances[*number] = window->StartRoutine(TakePressesOnceAppeared(window));
     return window.Get();
 }
 
@@ -58,6 +72,26 @@ void CommonWindowUtility::SetShown(const AWindow& window, bool isShown) const {
 Routine CommonWindowUtility::HideAfter(Routine animation, Ref<AWindow> window) const {
     co_await animation;
     SetShown(*window, false);
+}
+
+// A window has appeared when the animator on its own object has played the state that it opened in to the end, or has
+// left it; one without an animator, at once.
+Routine CommonWindowUtility::TakePressesOnceAppeared(Ref<AWindow> window) {
+    const Ref<CanvasGroup> group = window->gameObject->RequireComponent<CanvasGroup>();
+    group->blocksPointer = false;
+    const Ref<Animator> animator = window->gameObject->GetComponent<Animator>();
+    const float latest = Time::UnscaledElapsed() + LongestAppearance;
+    const auto isAppearing = [&](AnimatorName opening) {
+        const AnimatorStateInfo state = animator->CurrentState();
+        return state.name == opening && state.normalizedTime < 1 && Time::UnscaledElapsed() < latest;
+    };
+    if (animator && animator->controller) {
+        // It has no state until its first step.
+        while (isAppearing(AnimatorName())) co_await NextFrame();
+        const AnimatorName opening = animator->CurrentState().name;
+        while (isAppearing(opening)) co_await NextFrame();
+    }
+    group->blocksPointer = true;
 }
 
 } // namespace Venmora::Window

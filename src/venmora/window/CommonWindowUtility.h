@@ -13,7 +13,8 @@ class CommonWindowCanvas;
 class CommonWindowSettings;
 
 // Opens and closes modal windows by their class. Each is made on first use and then outlives every scene, so whatever
-// listens to its buttons should subscribe with an owner.
+// listens to its buttons should subscribe with an owner. A window takes no press until it has finished appearing: one
+// that begins earlier falls to the grey-out behind it, and clicks nothing even when it lifts over a button.
 class CommonWindowUtility : public IUtilityPresenter {
 public:
     Task<> SetupAsync(CoreSettingsInstance& settingsInstance) override;
@@ -40,8 +41,10 @@ private:
     void Close(const std::type_info& kind) const;
     void SetShown(const AWindow& window, bool isShown) const;
     Routine HideAfter(Routine animation, Ref<AWindow> window) const;
+    static Routine TakePressesOnceAppeared(Ref<AWindow> window);
 
     std::vector<Ref<AWindow>> windowInstances;
+    std::vector<TaskHandle> appearances; // of the windows in the same places
     Ref<CommonWindowCanvas> commonWindowCanvasInstance;
 };
 

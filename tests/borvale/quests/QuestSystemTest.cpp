@@ -2,9 +2,13 @@
 #include "borvale/quests/QuestGame.h"
 #include "borvale/quests/TutorialCanvas.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Picture.h"
+#include "venmora/ingame/follow/FollowerComponent.h"
+#include "venmora/ingame/follow/LeaderComponent.h"
 #include "venmora/outgame/item/CurrencyModel.h"
 
 #include <fmt/format.h>
@@ -14,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* None = R"({"$type": "MissionCount_None"})";
@@ -262,6 +267,43 @@ TEST(QuestSystemTest, ATalkHoldsTheGameAndOneWithFocusMustBeReadFirst) {
     EXPECT_FALSE(game.IsTalking());
     EXPECT_EQ(game.Running(), "C");
     EXPECT_EQ(standIn(), nullptr);
+}
+
+TEST(QuestSystemTest, TheCloseUpOfATalkSeesTheSpeakerAlone) {
+    GameTest::Setup yard = Yard();
+    yard.minions = 2;
+    QuestGame game(yard, Quest("A", 1, None, R"({"$type": "BN_TQR_TalkPlayer", "text": "Hello"})"));
+    game.Complete();
+    ASSERT_TRUE(game.StepUntil([&] { return game.IsTalking(); }));
+    const GameObject* cameraObject =
+        Scenes::FindObject([](const GameObject& object) { return object.name == "PlayerOnlyRenderCamera"; });
+    const Camera& closeUp = Ref(cameraObject)->RequireComponent<Camera>();
+
+    // Every renderer of the speaker and of the minions about it, shown or not, such as the tools that they carry.
+    const Transform& speaker = *game.Player().transform;
+    std::set<GameObject*> tops;
+    const auto addTop = [&](const Entity& entity) {
+        GameObject* top = entity.gameObject;
+        while (const Transform* parent = top->transform->Parent()) top = parent->gameObject;
+        tops.insert(top);
+    };
+    addTop(game.Player());
+    for (const FollowerComponent* minion : game.Player().Get<LeaderComponent>().followers) addTop(*minion->owner);
+    ASSERT_EQ(game.FollowerCount(), 2);
+    std::vector<std::string> strays;
+    int seen = 0;
+    for (GameObject* top : tops)
+        top->ForEachInTree([&](const GameObject& object) {
+            if (!object.GetComponent<Renderer>() || !closeUp.cullingMask.Contains(object.layer)) return;
+            const Transform* above = object.transform;
+            while (above && above != &speaker) above = above->Parent();
+            if (above)
+                ++seen;
+            else
+                strays.push_back(object.name);
+        });
+    EXPECT_GT(seen, 0);
+    EXPECT_THAT(strays, IsEmpty());
 }
 
 TEST(QuestSystemTest, TheSwipeHintShowsUntilTheFirstSwipeAndNeverAgain) {

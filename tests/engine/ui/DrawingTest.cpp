@@ -1,5 +1,6 @@
 #include "UIFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 
@@ -39,6 +40,23 @@ TEST(Picture, FillsAndMasksCutIt) {
         const Image frame = ui.CaptureFrame();
         EXPECT_EQ(CountPixels(frame, Color::White()), each.pixels) << each.amount;
         EXPECT_EQ(frame.At(Middle + each.covered), Color::White()) << each.amount;
+    }
+}
+
+TEST(Mask, ARoundOneKeepsTheEllipseInsideItsRectangleForTheEyeAndTheFinger) {
+    UIFixture ui(
+        R"("Window": {"components": {"RectTransform": {"size": [400, 200]}, "Mask": {"round": true}}, "children": {
+        "Block": {"components": {"RectTransform": {"size": 400}, "Picture": {"takesPointer": true}}}}})",
+        {.graphics = true});
+    const Image frame = ui.CaptureFrame();
+    EXPECT_NEAR(CountPixels(frame, Color::White()), glm::pi<float>() * 100 * 50, 150);
+    for (const Vector2Int& inside : {Vector2Int(0, 45), Vector2Int(-95, 0), Vector2Int(60, -35)}) {
+        EXPECT_EQ(frame.At(Middle + inside), Color::White());
+        EXPECT_EQ(EventSystem::ObjectAt(Middle + inside), &ui["Window/Block"]);
+    }
+    for (const Vector2Int& corner : {Vector2Int(90, 40), Vector2Int(-90, -40), Vector2Int(0, 55)}) {
+        EXPECT_NE(frame.At(Middle + corner), Color::White());
+        EXPECT_EQ(EventSystem::ObjectAt(Middle + corner), nullptr);
     }
 }
 

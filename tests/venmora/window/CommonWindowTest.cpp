@@ -1,7 +1,9 @@
 #include "engine/base/Waits.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/ShellHarness.h"
 #include "venmora/core/PresenterController.h"
@@ -61,6 +63,50 @@ TEST(CommonWindows, OneThatAnimatesStaysWithTheGreyOutUntilItIsDone) {
     windows.OpenWindow<SlowWindow>();
     app.StepSeconds(1.1);
     EXPECT_TRUE(window->IsRunning() && IsGreyedOut());
+}
+
+TEST(CommonWindows, TakePressesOnlyOnceTheyHaveAppeared) {
+    struct Case {
+        double pressAt; // seconds after the window opens; below 0 before it
+        bool clicks;
+    };
+    for (const Case& test : {Case{-0.1, false}, Case{0.05, false}, Case{0.15, false}, Case{0.3, true}}) {
+        SCOPED_TRACE(test.pressAt);
+        ShellHarness app;
+        auto& windows = app.Utility<CommonWindowUtility>();
+        Button& button = *windows.OpenWindow<CommonMessageWindow>()->footerRoot.button;
+        app.StepSeconds(1);
+        const Vector2 point = RectTransform::Of(*button.gameObject).ScreenRect().Center();
+        windows.CloseWindow<CommonMessageWindow>();
+        int clicks = 0;
+        button.onClick.Subscribe([&] { ++clicks; });
+
+        if (test.pressAt < 0) app.device.Down(point);
+        app.StepSeconds(std::max(-test.pressAt, 0.0));
+        windows.OpenWindow<CommonMessageWindow>();
+        app.StepSeconds(std::max(test.pressAt, 0.0));
+        if (test.pressAt >= 0) app.device.Down(point);
+        app.StepSeconds(0.5);
+        app.device.Up();
+        app.Step();
+        EXPECT_EQ(clicks, test.clicks ? 1 : 0);
+    }
+}
+
+TEST(CommonWindows, DimWhatIsBehindThemEnoughThatItReadsAsBackground) {
+    ShellHarness app({.graphics = true, .files = {{"Sheet.json", R"({"include": "templates/ui/Canvas", "children": {
+        "White": {"components": {"RectTransform": "Stretch", "Picture": {}}},
+        "Black": {"components": {"RectTransform": {"position": [270, 0], "size": [540, 1920]},
+                                 "Picture": {"color": "black"}}}}})"}}});
+    Instantiate(Assets::LoadTemplate("Sheet"));
+    app.Utility<CommonWindowUtility>().OpenWindow<CommonMessageWindow>();
+    app.StepSeconds(1);
+    // At the foot of the screen, far from the window: what shows of the sheet is the difference of the two halves.
+    const Image frame = app.CaptureFrame();
+    const Color overWhite = frame.At({60, 20});
+    const Color overBlack = frame.At({480, 20});
+    for (const float shown : {overWhite.r - overBlack.r, overWhite.g - overBlack.g, overWhite.b - overBlack.b})
+        EXPECT_LT(shown, 0.2f);
 }
 
 TEST(CommonWindows, TheErrorWindowCopiesItsText) {
