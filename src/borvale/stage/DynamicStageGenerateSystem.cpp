@@ -121,25 +121,29 @@ void DynamicStageGenerateSystem::OnUpdate(float) {
     }
 }
 
-// What the camera shows does not wait for the streaming's turn. Nor, during a focus, do the views on its way to the
-// sight and back to the player, in the order in which it comes to them.
+// What the camera shows does not wait for the streaming's turn. During a focus the view of the sight comes even before
+// that, since the camera rests there while it only passes by the rest; last come the views on its way there and back to
+// the player, in the order in which it comes to them.
 void DynamicStageGenerateSystem::OnLateUpdate(float) {
     if (!activate) return;
     sightStopwatch.Reset();
     sightStopwatch.Start();
     const Camera& camera = Camera::Main();
     const Matrix4 worldToClip = camera.WorldToClip();
-    if (!SpawnInSight(Frustum(worldToClip), dynamicGenerateTargetTransform->Position()) || !focusSight) return;
-
-    constexpr float Stride = CELL_SIZE * GENERATE_RANGE / 2; // well within the width of a view
     const Vector3 lookedAt = camera.transform->Position() + camera.transform->Forward() * gameStat->CameraDistance();
+    // With the camera moved on to look at that point.
+    const auto spawnInViewOf = [&](const Vector3& point) {
+        return SpawnInSight(Frustum(worldToClip * glm::translate(Matrix4(1), lookedAt - point)), point);
+    };
+
+    if (focusSight && !spawnInViewOf(focusSight->Position())) return;
+    if (!SpawnInSight(Frustum(worldToClip), dynamicGenerateTargetTransform->Position()) || !focusSight) return;
+    constexpr float Stride = CELL_SIZE * GENERATE_RANGE / 2; // well within the width of a view
     for (const Vector3& end : {focusSight->Position(), playerTransform->Position()}) {
         const Vector3 way = end - lookedAt;
         const int strides = static_cast<int>(std::ceil(glm::length(X0Z(way)) / Stride));
-        for (int stride = 1; stride <= strides; ++stride) {
-            const Vector3 there = lookedAt + way * (static_cast<float>(stride) / static_cast<float>(strides));
-            if (!SpawnInSight(Frustum(worldToClip * glm::translate(Matrix4(1), lookedAt - there)), there)) return;
-        }
+        for (int stride = 1; stride <= strides; ++stride)
+            if (!spawnInViewOf(lookedAt + way * (static_cast<float>(stride) / static_cast<float>(strides)))) return;
     }
 }
 
