@@ -23,9 +23,11 @@ public:
         work();
         values.push_back(Now() - start);
     }
+    void Add(double milliseconds) { values.push_back(milliseconds); }
 
     double Mean() const { return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size()); }
     double Median() const { return Percentile(50); }
+    double Max() const { return std::ranges::max(values); }
     double Percentile(size_t percent) const {
         std::vector<double> sorted = values;
         std::ranges::sort(sorted);

@@ -1,9 +1,15 @@
 #include "bench/Digger.h"
 #include "bench/Loading.h"
 #include "bench/Samples.h"
+#include "borvale/hud/ZoomInOutCanvas.h"
+#include "engine/base/Waits.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "venmora/core/CoreSettings.h"
 #include "venmora/core/save/SaveData.h"
+#include "venmora/ecs/resources/ResourcesData.h"
+#include "venmora/ecs/system/Canvases.h"
 
 #include <sys/resource.h>
 
@@ -69,6 +75,61 @@ void MeasureSaving() {
     Report("save_snapshot_ms", snapshots.Median());
 }
 
+// At the crash site late in a run, with the stage spawned as far as the budget gets in each frame of the machine.
+Outing AtTheCrashSite() {
+    Outing outing = LateOutings().front();
+    outing.setup.harness.readsMachineTime = true;
+    outing.setup.harness.graphics = true;
+    return outing;
+}
+
+// Until streaming has nothing left to do about the player, and the quest has shown what it shows.
+void Settle(GameTest& game) {
+    game.StepSeconds(1);
+    if (!game.StepUntil([] { return GameTest::Main().gameStat.playable && !GameTest::Hub().getFocusing(); }))
+        Fail("The game cannot be played");
+}
+
+// The worst frame of each of a few turns, of which the median is told: one frame's time swings too much on its own.
+void MeasureCameraMoves() {
+    constexpr int Turns = 5;
+    constexpr Vector2Int FarSideOfTheForest{45, 10};
+    constexpr double SecondsToLookAbout = 1;
+    constexpr double SecondsToWalkZoomedOut = 8;
+    Samples focusFrames(Samples::Clock::MainThread);
+    Samples zoomFrames(Samples::Clock::MainThread);
+    for (int turn = 0; turn < Turns; ++turn) {
+        {
+            GameTest game(AtTheCrashSite().setup);
+            Settle(game);
+
+            GameObject& sight = GameObject::Create("Sight");
+            sight.transform->SetPosition(GameTest::Cell(FarSideOfTheForest.x, FarSideOfTheForest.y));
+            GameTest::Hub().onFocusCamera(nullptr, sight, WaitSeconds(SecondsToLookAbout), nullptr);
+            Samples frames(Samples::Clock::MainThread);
+            // There and back, and then the cells about the player again.
+            for (long left = std::lround((SecondsToLookAbout + 2) / game.clock.step); left > 0; --left)
+                frames.Time([&] { game.Step(); });
+            for (const std::string& error : game.TakeErrors()) Fail("{}", error);
+            if (GameTest::Hub().getFocusing()) Fail("The camera has not come back");
+            focusFrames.Add(frames.Max());
+        }
+        {
+            // A full zoom-out, and on along the way at that distance.
+            Digger digger(AtTheCrashSite());
+            Settle(digger.game);
+            GameTest::Main().canvases->zoomInOutCanvas->zoomInOutButton->onClick();
+            Samples frames(Samples::Clock::MainThread);
+            digger.Dig(SecondsToWalkZoomedOut, frames);
+            if (GameTest::Main().gameStat.CameraDistance() <= Resources().cameraDistanceBase)
+                Fail("The camera has not zoomed out");
+            zoomFrames.Add(frames.Max());
+        }
+    }
+    Report("focus_frame_max_ms", focusFrames.Median());
+    Report("zoom_frame_max_ms", zoomFrames.Median());
+}
+
 void MeasureLoading() {
     Report("load_s", SecondsToLoad());
 }
@@ -79,9 +140,9 @@ struct Group {
 };
 
 // Drawing comes first, so that the peak of memory is its own.
-constexpr std::array Groups{Group{"drawn", MeasureDrawnFrames}, Group{"sim", MeasureSimulation},
-                            Group{"full_stage", MeasureFullStage}, Group{"save", MeasureSaving},
-                            Group{"load", MeasureLoading}};
+constexpr std::array Groups{Group{"drawn", MeasureDrawnFrames},    Group{"sim", MeasureSimulation},
+                            Group{"full_stage", MeasureFullStage}, Group{"camera", MeasureCameraMoves},
+                            Group{"save", MeasureSaving},          Group{"load", MeasureLoading}};
 
 void Measure(const std::vector<std::string_view>& names) {
     for (const std::string_view name : names)

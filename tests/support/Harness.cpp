@@ -30,6 +30,22 @@ struct Harness::Gpu {
     GraphicsDevice device;
 };
 
+// The frames of the fixed step, the readings of the machine.
+class Harness::MachineReadings : public Clock {
+public:
+    explicit MachineReadings(FixedStepClock& frames) : frames(frames) {}
+
+    double NextFrame(int framesPerSecond) override { return frames.NextFrame(framesPerSecond); }
+    double Seconds() override { return machine.Seconds(); }
+    std::chrono::system_clock::time_point Date() override { return frames.Date(); }
+    // The run takes the same steps, though a budget may hold a different share of the work in each.
+    bool IsRepeatable() const override { return frames.IsRepeatable(); }
+
+private:
+    FixedStepClock& frames;
+    SystemClock machine;
+};
+
 Harness::Harness(Options given)
     : clock(given.step), options(std::move(given)), folder(MakeTemporaryFolder("borvale-test")) {
     fs::create_directory(DataFolder());
@@ -40,6 +56,7 @@ Harness::Harness(Options given)
         std::ofstream(path) << text;
     }
     if (options.graphics) gpu = std::make_unique<Gpu>(options);
+    if (options.readsMachineTime) machineReadings = std::make_unique<MachineReadings>(clock);
     if (options.start) Start();
 }
 
@@ -52,7 +69,7 @@ Harness::~Harness() {
 
 void Harness::Start() {
     const Machine machine{
-        .clock = clock,
+        .clock = machineReadings ? static_cast<Clock&>(*machineReadings) : clock,
         .device = device,
         .seed = options.seed,
         .dataFolder = DataFolder(),

@@ -32,6 +32,9 @@ public:
         std::map<std::string, std::string> files = {};
         // False leaves the first Start to the test, so that it can prepare the data folder.
         bool start = true;
+        // Readings within a frame come from the machine's clock, so that work spread over frames by a time budget
+        // takes as much in a frame as in the game. Frames still move by the fixed step.
+        bool readsMachineTime = false;
     };
 
     Harness() : Harness(Options{}) {}
@@ -75,12 +78,14 @@ public:
 
 private:
     struct Gpu;
+    class MachineReadings;
 
     Options options;
     std::filesystem::path folder;
     std::vector<LogEntry> entries;
     std::vector<LogEntry> untakenErrors;
     std::unique_ptr<Gpu> gpu;
+    std::unique_ptr<MachineReadings> machineReadings;
     std::unique_ptr<App> app;
 };
 

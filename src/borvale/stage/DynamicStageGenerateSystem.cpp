@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "venmora/common/VectorExtensions.h"
 #include "venmora/ecs/entity/EntityComponent.h"
 #include "venmora/ingame/common/ElementPool.h"
 #include "venmora/ingame/harvest/HarvestableComponent.h"
@@ -25,6 +26,9 @@ constexpr std::string_view StartMark = "P";
 // Seconds of spawning in one frame.
 constexpr float processing_time_limit_on_start = 0.01f;
 constexpr float processing_time_limit = 0.0025f;
+// For what the camera shows or is about to show. A glide reveals a screenful within half a second, so this is the
+// larger share; it keeps a frame within 30 fps all the same.
+constexpr float processing_time_limit_in_sight = 0.01f;
 
 bool IsNamedLike(const Template<>& block, const Template<>& other) {
     return other && block->name == other->name;
@@ -69,14 +73,11 @@ Bounds ReachOf(const Vector3& cell) {
     return {cell - Vector3(CELL_SIZE, 0, CELL_SIZE), cell + Vector3(CELL_SIZE, TallestBlock, CELL_SIZE)};
 }
 
-bool HasBlockAt(const Vector3& position) {
+// How many blocks stand on the cell there already.
+size_t BlocksAt(const Vector3& position) {
     constexpr float Height = 99;
-    constexpr size_t BlocksInACell = 2;
     std::array<RaycastHit, 8> buffer;
-    const size_t count = Physics::RaycastAll({position, Axis::Up}, buffer, Height, LayerMask::Of(Layers::Block)).size();
-    if (count > BlocksInACell)
-        Log::Warning("[DynamicStageGenerateSystem] Block is already exist at {}", ToString(position));
-    return count > 0;
+    return Physics::RaycastAll({position, Axis::Up}, buffer, Height, LayerMask::Of(Layers::Block)).size();
 }
 
 Vector2Int IndexOf(const BVBlockGroup& block) {
@@ -101,7 +102,10 @@ DynamicStageGenerateSystem::DynamicStageGenerateSystem(BV_GameState& bvGameState
 void DynamicStageGenerateSystem::SetupEvents() {
     gameEvent->onPreloadedGame.Subscribe(this, &DynamicStageGenerateSystem::OnPreloadedGame);
     gameEvent->onGameStart.Subscribe(this, &DynamicStageGenerateSystem::OnGameStart);
-    gameEvent->onFocusCamera.Subscribe(this, [this](auto&&...) { gameEvent->onTweenActivate(FollowFocus()); });
+    gameEvent->onFocusCamera.Subscribe(this, [this](CameraFollowerComponent*, GameObject& sight, auto&&...) {
+        focusSight = sight.transform;
+        gameEvent->onTweenActivate(FollowFocus());
+    });
     gameEvent->onRestartPreGenerate.Provide(this, &DynamicStageGenerateSystem::RestartPreGenerateIE);
     gameEvent->fncGetPlayerInitPosOnMap.Provide(this, [this] { return playerInitPos; });
 }
@@ -117,15 +121,30 @@ void DynamicStageGenerateSystem::OnUpdate(float) {
     }
 }
 
-// A camera that glides across the stage outruns any budget, so what it is about to draw does not wait for its turn.
+// What the camera shows does not wait for the streaming's turn. During a focus the view of the sight comes even before
+// that, since the camera rests there while it only passes by the rest; last come the views on its way there and back to
+// the player, in the order in which it comes to them.
 void DynamicStageGenerateSystem::OnLateUpdate(float) {
     if (!activate) return;
-    const Frustum view(Camera::Main().WorldToClip());
-    const auto [first, end] = WindowAbout(*dynamicGenerateTargetTransform, mapSize);
-    for (int line = first.x; line < end.x; ++line)
-        for (int cell = first.y; cell < end.y; ++cell)
-            if (IsPending({line, cell}) && view.Intersects(ReachOf(ConvertFromTaskIndexToBlockPos(line, cell))))
-                SpawnBlocks({line, cell});
+    sightStopwatch.Reset();
+    sightStopwatch.Start();
+    const Camera& camera = Camera::Main();
+    const Matrix4 worldToClip = camera.WorldToClip();
+    const Vector3 lookedAt = camera.transform->Position() + camera.transform->Forward() * gameStat->CameraDistance();
+    // With the camera moved on to look at that point.
+    const auto spawnInViewOf = [&](const Vector3& point) {
+        return SpawnInSight(Frustum(worldToClip * glm::translate(Matrix4(1), lookedAt - point)), point);
+    };
+
+    if (focusSight && !spawnInViewOf(focusSight->Position())) return;
+    if (!SpawnInSight(Frustum(worldToClip), dynamicGenerateTargetTransform->Position()) || !focusSight) return;
+    constexpr float Stride = CELL_SIZE * GENERATE_RANGE / 2; // well within the width of a view
+    for (const Vector3& end : {focusSight->Position(), playerTransform->Position()}) {
+        const Vector3 way = end - lookedAt;
+        const int strides = static_cast<int>(std::ceil(glm::length(X0Z(way)) / Stride));
+        for (int stride = 1; stride <= strides; ++stride)
+            if (!spawnInViewOf(lookedAt + way * (static_cast<float>(stride) / static_cast<float>(strides)))) return;
+    }
 }
 
 Vector3 DynamicStageGenerateSystem::ConvertFromTaskIndexToBlockPos(int line, int cell) const {
@@ -145,6 +164,7 @@ void DynamicStageGenerateSystem::OnPreloadedGame() {
     SpawnBlocks(generateTasks.IndexOf(start));
 
     const PlayerGroup& player = entityManager->RequireFirst<PlayerGroup>();
+    playerTransform = player.entity->transform;
     dynamicGenerateTargetTransform = player.entity->transform;
     playerInitPos = player.entity->transform->Position();
     player.data4->rigidbody->isKinematic = true;
@@ -166,17 +186,18 @@ Routine DynamicStageGenerateSystem::FollowFocus() {
         co_await NextFrame();
     }
     dynamicGenerateTargetTransform = entityManager->RequireFirst<PlayerGroup>().entity->transform;
+    focusSight = {};
 }
 
 Routine DynamicStageGenerateSystem::PreGenerateOnStart(Transform& target, OnProgressed onProgressed) {
-    const auto [first, end] = WindowAbout(target, generateTasks.Count());
+    const auto [first, end] = WindowAbout(target.Position(), generateTasks.Count());
     const auto propTasks = generateTasks.Select(&GenerateTask::HasProp);
     const int total = (end.x - first.x) * (end.y - first.y) + static_cast<int>(propTasks.size());
     int done = 0;
     // Counts one more as done. True when it is time for a pause.
     const auto advance = [&] {
         ++done;
-        if (!HasUsedUp(processing_time_limit_on_start)) return false;
+        if (!HasUsedUp(stopwatch, processing_time_limit_on_start)) return false;
         if (onProgressed) onProgressed(static_cast<float>(done) / static_cast<float>(total));
         return true;
     };
@@ -204,10 +225,10 @@ Routine DynamicStageGenerateSystem::RestartPreGenerateIE(Transform& target, OnPr
     activate = true;
 }
 
-DynamicStageGenerateSystem::Window DynamicStageGenerateSystem::WindowAbout(const Transform& target,
+DynamicStageGenerateSystem::Window DynamicStageGenerateSystem::WindowAbout(const Vector3& centre,
                                                                            Vector2Int limits) const {
-    const Vector2Int centre = ConvertBlockPosToIndex(target.Position());
-    return {glm::clamp(centre - GENERATE_RANGE, {}, limits), glm::clamp(centre + GENERATE_RANGE, {}, limits)};
+    const Vector2Int index = ConvertBlockPosToIndex(centre);
+    return {glm::clamp(index - GENERATE_RANGE, {}, limits), glm::clamp(index + GENERATE_RANGE, {}, limits)};
 }
 
 bool DynamicStageGenerateSystem::IsPending(Vector2Int index) const {
@@ -217,14 +238,14 @@ bool DynamicStageGenerateSystem::IsPending(Vector2Int index) const {
 
 Routine DynamicStageGenerateSystem::Stream() {
     while (true) {
-        const auto [first, end] = WindowAbout(*dynamicGenerateTargetTransform, mapSize);
+        const auto [first, end] = WindowAbout(dynamicGenerateTargetTransform->Position(), mapSize);
         bool hasPaused = false;
         for (int line = first.x; line < end.x; ++line) {
             for (int cell = first.y; cell < end.y; ++cell) {
                 stopwatch.Start();
                 if (!IsPending({line, cell})) continue;
                 SpawnBlocks({line, cell});
-                if (!HasUsedUp(processing_time_limit)) continue;
+                if (!HasUsedUp(stopwatch, processing_time_limit)) continue;
                 hasPaused = true;
                 co_await NextFrame();
             }
@@ -234,7 +255,25 @@ Routine DynamicStageGenerateSystem::Stream() {
     }
 }
 
-bool DynamicStageGenerateSystem::HasUsedUp(float seconds) {
+bool DynamicStageGenerateSystem::SpawnInSight(const Frustum& view, const Vector3& centre) {
+    const auto [first, end] = WindowAbout(centre, mapSize);
+    std::vector<std::pair<float, Vector2Int>> cells; // by the square of the distance from the centre
+    for (int line = first.x; line < end.x; ++line) {
+        for (int cell = first.y; cell < end.y; ++cell) {
+            const Vector3 position = ConvertFromTaskIndexToBlockPos(line, cell);
+            if (IsPending({line, cell}) && view.Intersects(ReachOf(position)))
+                cells.emplace_back(SqrLength(X0Z(position - centre)), Vector2Int(line, cell));
+        }
+    }
+    std::ranges::sort(cells, {}, &std::pair<float, Vector2Int>::first);
+    for (const auto& [distance, index] : cells) {
+        SpawnBlocks(index);
+        if (HasUsedUp(sightStopwatch, processing_time_limit_in_sight)) return false;
+    }
+    return true;
+}
+
+bool DynamicStageGenerateSystem::HasUsedUp(Stopwatch& stopwatch, float seconds) {
     if (stopwatch.Seconds() <= seconds) return false;
     stopwatch.Reset();
     return true;
@@ -242,9 +281,15 @@ bool DynamicStageGenerateSystem::HasUsedUp(float seconds) {
 
 void DynamicStageGenerateSystem::SpawnBlocks(Vector2Int index) {
     const Vector3 position = ConvertFromTaskIndexToBlockPos(index.x, index.y);
-    if (HasBlockAt(position)) return;
-
     const GenerateTaskMap::Slot task = generateTasks[index];
+    constexpr size_t BlocksInACell = 2;
+    if (const size_t blocks = BlocksAt(position)) {
+        // Told once: the cell is tried again in every pass, and in every frame while it is in view.
+        if (blocks > BlocksInACell && !std::exchange(task->hasToldBlocked, true))
+            Log::Warning("[DynamicStageGenerateSystem] Block is already exist at {}", ToString(position));
+        return;
+    }
+
     const ADynamicPropGenerator* generator = propsMasterData->dict[task->propIdentifier].method.item.get();
     const bool hasSnow = !generator || !generator->ignoreSnowMode;
     GameObject* snow = hasSnow ? Spawn(task->snowPrefab, index, GridSnappingComponent::SnowLayer) : nullptr;
@@ -277,11 +322,21 @@ GameObject& DynamicStageGenerateSystem::TakeWall(const Template<>& source) {
     return wall;
 }
 
+bool DynamicStageGenerateSystem::IsOutOfReach(Vector2Int index) const {
+    const Vector3 position = ConvertFromTaskIndexToBlockPos(index.x, index.y);
+    const Vector3 player = X0Z(playerTransform->Position());
+    if (!IsFar(position, X0Z(dynamicGenerateTargetTransform->Position())) || !IsFar(position, player)) return false;
+    if (!focusSight) return true;
+    // Nor on the way between, which the camera comes back along.
+    const Vector3 way = X0Z(focusSight->Position()) - player;
+    const float along = glm::clamp(glm::dot(position - player, way) / std::max(glm::dot(way, way), 1.0f), 0.0f, 1.0f);
+    return IsFar(position, player + way * along);
+}
+
 void DynamicStageGenerateSystem::TakeAwayFarWalls() {
-    const Vector3 centre = dynamicGenerateTargetTransform->Position();
     std::erase_if(generatedWallInfos, [&](const GeneratedWallInfo& info) {
         if (!info.wallsTransform) return true;
-        if (!IsFar(ConvertFromTaskIndexToBlockPos(info.index.x, info.index.y), centre)) return false;
+        if (!IsOutOfReach(info.index)) return false;
         GenerateTask* task = generateTasks.Find(info.index);
         if (!task || !task->completed) return false;
 
@@ -295,12 +350,11 @@ void DynamicStageGenerateSystem::TakeAwayFarWalls() {
 
 // A cell goes whole or not at all: a block left behind would keep the rest of its cell from ever coming back.
 void DynamicStageGenerateSystem::TakeAwayFarBlocks() {
-    const Vector3 centre = dynamicGenerateTargetTransform->Position();
     std::vector<const BVBlockGroup*> farBlocks;
     std::vector<Vector2Int> cellsBeingDug;
     entityManager->Foreach<BVBlockGroup>([&](const BVBlockGroup& block) {
         const Vector2Int index = IndexOf(block);
-        if (!IsFar(ConvertFromTaskIndexToBlockPos(index.x, index.y), centre)) return;
+        if (!IsOutOfReach(index)) return;
         const GenerateTask* task = generateTasks.Find(index);
         if (!task || !task->completed || task->propPrefab) return;
         farBlocks.push_back(&block);

@@ -2,6 +2,7 @@
 
 #include "borvale/stage/GenerateTaskMap.h"
 #include "engine/base/Stopwatch.h"
+#include "engine/render/Frustum.h"
 #include "venmora/ecs/system/AGameSystem.h"
 #include "venmora/ecs/system/Phases.h"
 
@@ -17,9 +18,10 @@ class PropsMasterData;
 class StageCurrencyTakeDatabase;
 struct BV_GameState;
 
-// Keeps the stage standing about the player, or about what the camera has gone to look at. Cells are spawned as they
-// come near, on a time budget unless they are in view, and go back to their pools once they are far behind. Props are
-// all placed while the scene loads, and stay together with the blocks of their cells.
+// Keeps the stage standing about the player, or about what the camera has gone to look at. Cells are spawned on time
+// budgets as they come near, those in view first and those a camera focus is heading for next, and go back to their
+// pools once they are far behind. Props are all placed while the scene loads, and stay together with the blocks of
+// their cells.
 class DynamicStageGenerateSystem : public AGameSystem, public IUpdateSystem, public ILateUpdateSystem {
 public:
     using OnProgressed = std::function<void(float)>;
@@ -67,11 +69,16 @@ private:
     void OnGameStart() const;
     Routine FollowFocus();
 
-    Window WindowAbout(const Transform& target, Vector2Int limits) const;
+    Window WindowAbout(const Vector3& centre, Vector2Int limits) const;
     bool IsPending(Vector2Int index) const;
     Routine Stream();
+    // The pending cells about the centre that the view takes in, the nearest first. False once the frame's budget for
+    // them is used up.
+    bool SpawnInSight(const Frustum& view, const Vector3& centre);
     // True, and starts afresh, when the work has gone on for longer than that.
-    bool HasUsedUp(float seconds);
+    static bool HasUsedUp(Stopwatch& stopwatch, float seconds);
+    // Far from the target, and from the player, whom the camera always comes back to.
+    bool IsOutOfReach(Vector2Int index) const;
 
     void SpawnBlocks(Vector2Int index);
     // Null for an empty template.
@@ -86,9 +93,12 @@ private:
     Vector3 playerInitPos;
 
     Ref<Transform> dynamicGenerateTargetTransform;
+    Ref<Transform> playerTransform;
     Ref<Transform> targetOnFocus;
+    Ref<Transform> focusSight; // what the camera is on its way to, during a focus
     Routine enumerator;
     Stopwatch stopwatch;
+    Stopwatch sightStopwatch;
     bool activate = true;
     bool controllSwitch = false; // frames take turns at clearing away and at spawning
 

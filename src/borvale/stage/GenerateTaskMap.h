@@ -11,7 +11,8 @@ namespace Borvale {
 struct GenerateTask {
     bool HasProp() const { return !propIdentifier.empty(); }
 
-    bool completed = false; // spawned, and not taken away since
+    bool completed = false;      // spawned, and not taken away since
+    bool hasToldBlocked = false; // the warning about what stood in its way has been logged
     Template<> blockPrefab;
     Template<> snowPrefab;
     Template<> propPrefab;

@@ -2,6 +2,7 @@
 #include "borvale/stage/BorvaleStageMasterData.h"
 #include "borvale/support/Blocks.h"
 #include "engine/base/Waits.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/terrain/Terrain.h"
@@ -128,25 +129,83 @@ TEST(StreamingTest, ACellComesBackAsItWasLeftAndStaysWholeWhileItIsDug) {
     EXPECT_FALSE(SnowAt(19, 0));
 }
 
+// A look at the far end of the road, and back.
+void FocusOnTheFarEnd(GameTest& game) {
+    GameObject& sight = GameObject::Create("Sight");
+    sight.transform->SetPosition(game.Cell(Road, 80));
+    game.Hub().onFocusCamera(nullptr, sight, WaitSeconds(1), nullptr);
+}
+
 TEST(StreamingTest, NoHoleShowsOnTheCamerasWayToAFarSightAndBack) {
     for (const float distance : {100, 175}) {
         GameTest game(Wood());
-        // As on a slow phone, where the budget is good for only a few cells a frame.
-        game.Hub().onSpawnedEntity.Subscribe([&](Entity&) { game.clock.Skip(0.0005); });
-        GameObject& sight = GameObject::Create("Sight");
-        sight.transform->SetPosition(game.Cell(Road, 80));
-        game.Hub().onFocusCamera(nullptr, sight, WaitSeconds(1), nullptr);
+        // A quarter of a millisecond a cell: more of the wood comes into view in a frame than the budget holds, so
+        // what lies ahead has to be there before the camera is.
+        game.Hub().onSpawnedEntity.Subscribe([&](Entity&) { game.clock.Skip(0.0001); });
+        FocusOnTheFarEnd(game);
 
         bool hasSeenIt = false;
         for (int frame = 0; frame < 150; ++frame) {
             game.Hub().onChangeCameraDistance(Lerp(100.0f, distance, static_cast<float>(frame) / 60));
             game.Step();
-            hasSeenIt |= IsOnScreen(sight.transform->Position());
+            hasSeenIt |= IsOnScreen(game.Cell(Road, 80));
             ASSERT_EQ(HolesInView(), 0) << "in frame " << frame << ", zooming to " << distance;
         }
         EXPECT_TRUE(hasSeenIt);
         EXPECT_FALSE(game.Hub().getFocusing() || SnowAt(Road - 1, 80));
     }
+}
+
+TEST(StreamingTest, OnASlowPhoneAFocusKeepsToTheBudgetsAndFillsTheViewFirst) {
+    GameTest game(Wood());
+    constexpr double SecondsASpawn = 0.0005;
+    int spawnsInTheFrame = 0;
+    game.Hub().onSpawnedEntity.Subscribe([&](Entity&) {
+        game.clock.Skip(SecondsASpawn);
+        ++spawnsInTheFrame;
+    });
+    FocusOnTheFarEnd(game);
+
+    int mostSpawnsInAFrame = 0;
+    bool hasFilledTheSight = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        spawnsInTheFrame = 0;
+        game.Step();
+        mostSpawnsInAFrame = std::max(mostSpawnsInAFrame, spawnsInTheFrame);
+        hasFilledTheSight |= IsOnScreen(game.Cell(Road, 80)) && HolesInView() == 0;
+    }
+    // The budget for the view and the streaming's, each with the snow and block of the cell that runs over.
+    EXPECT_LE(mostSpawnsInAFrame * SecondsASpawn, 0.01 + 0.0025 + 4 * SecondsASpawn);
+    EXPECT_TRUE(hasFilledTheSight);
+    EXPECT_FALSE(game.Hub().getFocusing());
+    EXPECT_EQ(HolesInView(), 0);
+}
+
+TEST(StreamingTest, ACellWithSomethingInTheWayIsToldOnceAndSpawnedWhenItIsGone) {
+    GameTest game(Wood());
+    const Vector3 cell = game.Cell(Road - 1, 40);
+    std::vector<GameObject*> obstacles;
+    for (const float height : {2, 4, 6}) {
+        GameObject& obstacle = GameObject::Create("Obstacle");
+        obstacle.layer = Layers::Block;
+        obstacle.transform->SetPosition(cell + Axis::Up * height);
+        obstacle.AddComponent<BoxCollider>();
+        obstacles.push_back(&obstacle);
+    }
+    Travel(game, 45);
+    game.Step(60);
+    const auto told = [&] {
+        return std::ranges::count_if(game.Logged(LogLevel::Warning), [](const std::string& warning) {
+            return warning.starts_with("[DynamicStageGenerateSystem] Block is already exist at (");
+        });
+    };
+    EXPECT_EQ(told(), 1);
+    EXPECT_FALSE(SnowAt(Road - 1, 40));
+
+    for (GameObject* obstacle : obstacles) obstacle->Destroy();
+    game.Step(2);
+    EXPECT_TRUE(SnowAt(Road - 1, 40));
+    EXPECT_EQ(told(), 1);
 }
 
 TEST(StreamingTest, ASavedPositionFarOutsideTheStageLoadsAtTheStart) {
