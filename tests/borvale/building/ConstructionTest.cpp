@@ -43,7 +43,8 @@ TEST(Construction, ABonfireIsLitAndStaysLit) {
     ASSERT_TRUE(game.FinishBuild());
     game.StepSeconds(1);
     const float reach = warmth()->trigger->Radius();
-    EXPECT_GT(reach, glm::distance(game.Pad(), game.Pivot()));
+    // Whoever stands on the pad is out of the warmth: past the reach by half the pad and a player's width.
+    EXPECT_GT(glm::distance(game.Pad(), game.Pivot()), reach + 1.6f + 1.2f);
     EXPECT_EQ(melter.meltingWorldRadius, reach);
     EXPECT_EQ(melter.meltFrameIntervalBase, interval);
     EXPECT_FLOAT_EQ(Camera::Main().fieldOfView, view);
@@ -59,23 +60,24 @@ TEST(Construction, ALitBonfireMeltsTheSnowInItsReachAndHealsThoseByIt) {
     setup.blocks.assign(10, "~........~");
     setup.blocks.front() = setup.blocks.back() = "~~~~~~~~~~";
     setup.blocks[1] = "~-.......~";
-    setup.blocks[2] = "~...-....~";
+    setup.blocks[3] = "~...-....~";
     setup.props = {"", "", "", "", "    1", "", "", "", "      P"};
     BuildingSite game('1', setup);
     game.StandOnPad();
-    ASSERT_TRUE(SnowAt(2, 4));
+    ASSERT_TRUE(SnowAt(3, 4));
     ASSERT_TRUE(game.FinishBuild());
     game.StepSeconds(1);
-    EXPECT_FALSE(SnowAt(2, 4));
+    EXPECT_FALSE(SnowAt(3, 4));
     EXPECT_TRUE(SnowAt(1, 1));
 
+    game.PushTowards(game.Pivot(), 2);
     int& points = game.Player().Get<HitpointComponent>().currentHP;
     points = 1;
     game.StepSeconds(1);
     EXPECT_GE(points, 4);
 
     game.Restart();
-    EXPECT_FALSE(SnowAt(2, 4));
+    EXPECT_FALSE(SnowAt(3, 4));
     EXPECT_TRUE(SnowAt(1, 1));
 }
 

@@ -156,7 +156,9 @@ TEST(QuestChainTest, ABoundBridgeHoldsThePlayerBackAndItsQuestOpensTheWay) {
 TEST(QuestChainTest, TheTalkWaitsForTheBuildingsCutSceneAndAQuitDuringThatLosesNothing) {
     for (const bool quits : {false, true}) {
         SCOPED_TRACE(quits);
-        QuestGame game({.currencies = {{"wood", 10}}, .prepare = std::bind_front(SkipTo, "CampFire")});
+        // The shovel, owned, lies no more on the way to the pad.
+        QuestGame game(
+            {.currencies = {{"wood", 10}}, .items = {"shovel"}, .prepare = std::bind_front(SkipTo, "CampFire")});
         ASSERT_TRUE(game.PlayOnToNextQuest());
         ASSERT_TRUE(game.WalkTo(PadOf("bonfireCamp0")));
         ASSERT_TRUE(game.StepUntil([&] { return game.Hub().getFocusing(); }));
