@@ -80,6 +80,15 @@ TEST(SealedEntityTest, WhatComesOutOfABlockIsTakenByTheStillPlayerWhoDugItWhenIt
     }
 }
 
+// A friend digs it out while the player waits in the next cell, where the trees around it stopped the player.
+TEST(SealedEntityTest, WhatAFriendDigsOutIsTakenByTheStillPlayerInTheNextCell) {
+    GameTest game({.blocks = {"...", "T-T", "..."}, .props = {" P", " x"}, .items = {"shovel"}});
+    game.StepSeconds(0.5);
+    Break(BlockOf("Axe"));
+    EXPECT_TRUE(game.StepUntil([&] { return game.Amount("axe") == 1; }, 1.5));
+    EXPECT_THAT(game.Player().transform->Position(), IsNear(game.Cell(0, 1), 0.01f));
+}
+
 TEST(SealedEntityTest, AMinionCountsAsRescuedAtOnceAndJoinsAfterFourSeconds) {
     GameTest game({.blocks = {"......", ".I....", "......"}, .props = {"", "Pm"}, .items = {"shovel"}});
     DigOut(game, game.Cell(1, 1));
