@@ -43,7 +43,8 @@ TEST(Construction, ABonfireIsLitAndStaysLit) {
     ASSERT_TRUE(game.FinishBuild());
     game.StepSeconds(1);
     const float reach = warmth()->trigger->Radius();
-    EXPECT_GT(reach, glm::distance(game.Pad(), game.Pivot()));
+    // Whoever stands on the pad is out of the warmth: past the reach by half the pad and a player's width.
+    EXPECT_GT(glm::distance(game.Pad(), game.Pivot()), reach + 1.6f + 1.2f);
     EXPECT_EQ(melter.meltingWorldRadius, reach);
     EXPECT_EQ(melter.meltFrameIntervalBase, interval);
     EXPECT_FLOAT_EQ(Camera::Main().fieldOfView, view);
@@ -59,23 +60,24 @@ TEST(Construction, ALitBonfireMeltsTheSnowInItsReachAndHealsThoseByIt) {
     setup.blocks.assign(10, "~........~");
     setup.blocks.front() = setup.blocks.back() = "~~~~~~~~~~";
     setup.blocks[1] = "~-.......~";
-    setup.blocks[2] = "~...-....~";
+    setup.blocks[3] = "~...-....~";
     setup.props = {"", "", "", "", "    1", "", "", "", "      P"};
     BuildingSite game('1', setup);
     game.StandOnPad();
-    ASSERT_TRUE(SnowAt(2, 4));
+    ASSERT_TRUE(SnowAt(3, 4));
     ASSERT_TRUE(game.FinishBuild());
     game.StepSeconds(1);
-    EXPECT_FALSE(SnowAt(2, 4));
+    EXPECT_FALSE(SnowAt(3, 4));
     EXPECT_TRUE(SnowAt(1, 1));
 
+    game.PushTowards(game.Pivot(), 2);
     int& points = game.Player().Get<HitpointComponent>().currentHP;
     points = 1;
     game.StepSeconds(1);
     EXPECT_GE(points, 4);
 
     game.Restart();
-    EXPECT_FALSE(SnowAt(2, 4));
+    EXPECT_FALSE(SnowAt(3, 4));
     EXPECT_TRUE(SnowAt(1, 1));
 }
 
@@ -195,7 +197,9 @@ TEST(Construction, ABridgeIsTheOnlyWayOverTheWater) {
         for (const int line : {1, 3}) {
             ASSERT_TRUE(game.WalkTo(game.Cell(2, 2)) && game.WalkTo(game.Cell(line, 2)));
             game.PushTowards(game.Cell(line, 6), 1.5);
-            EXPECT_LT(game.Player().transform->Position().x, game.Pivot().x - 1.5f);
+            // Short of the water, or taken in by the bridge's mouth onto its deck.
+            const Vector3 at = game.Player().transform->Position() - game.Pivot();
+            EXPECT_TRUE(at.x < -1.5f || std::abs(at.z) < 1.4f) << at.x << ", " << at.z;
             ASSERT_TRUE(game.WalkTo(game.Cell(line, 2)));
         }
         ASSERT_TRUE(game.WalkTo(game.Cell(2, 2)));
@@ -214,6 +218,31 @@ TEST(Construction, ABridgeIsTheOnlyWayOverTheWater) {
         EXPECT_TRUE(game.StepUntil([&] { return minion.Position().x > game.Cell(2, 5).x; }));
         expectNoWayIntoTheWater();
         game.Restart();
+    }
+}
+
+// Walking at the bridge, straight but off its middle or at an angle, the player slides in and ends up over there.
+TEST(Construction, ABridgeTakesInThoseWhoWalkAtItFromAnAngle) {
+    GameTest::Setup setup{.blocks = {"~~~~~~~~~~~", "~....=....~", "~....=....~", "~....=....~", "~....=....~",
+                                     "~....=....~", "~~~~~~~~~~~"},
+                          .props = {"", "", "", "     b", "", " P"},
+                          .prepare = BuildingSite::AtLevel("bridge0", 1)};
+    BuildingSite game('b', setup);
+    struct Approach {
+        Vector3 from; // off the bridge's middle
+        Vector3 heading;
+    };
+    for (const auto& [from, heading] : {Approach{{-7, 0, 1.2f}, {1, 0, 0}}, Approach{{-7, 0, -2.6f}, {1, 0, 0}},
+                                        Approach{{-7.5f, 0, 4}, {1, 0, -0.7f}}, Approach{{-8, 0, -4}, {1, 0, 1}},
+                                        Approach{{-9, 0, -5}, {1, 0, 1}}, Approach{{-7, 0, -4}, {1, 0, 1.2f}},
+                                        Approach{{7, 0, 1.9f}, {-1, 0, 0}}, Approach{{8, 0, -3}, {-1, 0, 0.5f}}}) {
+        SCOPED_TRACE(from.z);
+        game.Player().transform->SetPosition(game.Pivot() + from);
+        game.StepSeconds(0.2);
+        game.Steer(heading);
+        const auto isAcross = [&] { return (game.Player().transform->Position().x - game.Pivot().x) * from.x < -36; };
+        EXPECT_TRUE(game.StepUntil(isAcross, 4));
+        game.Release();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "borvale/building/RequireInventoryItemView.h"
 #include "borvale/data/views/RequireCurrencyView.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Picture.h"
@@ -52,6 +53,36 @@ TEST(TakePoint, TakesSharesFromAPlayerWhoStandsStillAndRemembersThem) {
     ASSERT_TRUE(game.WalkTo(game.Pad() + Vector3(0, 0, -3)));
     game.StepSeconds(0.5);
     EXPECT_FALSE(game.Point().requireCurrencyView->canvasRoot->gameObject->IsActiveSelf());
+}
+
+// Seen from above: the part of the ground that a box covers.
+std::pair<Vector2, Vector2> Footprint(const Bounds& bounds) {
+    return {{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}};
+}
+
+TEST(TakePoint, EveryPadOfTheStageTakesWhereItIsDrawn) {
+    const GameTest game;
+    int count = 0;
+    game.Entities().Foreach<CurrencyTakePointGroup>([&](CurrencyTakePointGroup& group) {
+        const CurrencyTakePointComponent& point = *group.data1;
+        SCOPED_TRACE(point.id);
+        std::optional<Bounds> drawn;
+        point.padView->ForEachInTree([&](GameObject& part) {
+            // The marks of the pad itself, at rest, and not what a site lays beside them.
+            const auto* mark = part.GetComponent<MeshRenderer>();
+            if (!mark || (part.name != "Plate" && part.name != "Corners")) return;
+            part.transform->SetLocalScale(Vector3(1));
+            const Bounds bounds = mark->WorldBounds();
+            drawn = drawn ? Bounds{glm::min(drawn->min, bounds.min), glm::max(drawn->max, bounds.max)} : bounds;
+        });
+        ASSERT_TRUE(drawn);
+        const auto [low, high] = Footprint(point.trigger->GetBounds());
+        const auto [drawnLow, drawnHigh] = Footprint(*drawn);
+        EXPECT_THAT(low, IsNear(drawnLow, 0.05f));
+        EXPECT_THAT(high, IsNear(drawnHigh, 0.05f));
+        ++count;
+    });
+    EXPECT_GE(count, 12);
 }
 
 TEST(TakePoint, TheBillboardComesBackForAPlayerWhoReturnsWhileItHides) {

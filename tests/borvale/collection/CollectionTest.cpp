@@ -1,3 +1,4 @@
+#include "borvale/collection/CollectionBuffs.h"
 #include "borvale/collection/CollectionCanvas.h"
 #include "borvale/collection/CollectionDetailPanel.h"
 #include "borvale/collection/CollectionItem.h"
@@ -79,6 +80,27 @@ TEST(CollectionTest, AChestOpensOnceAnnouncesItsItemAndIsGoneAfterARestart) {
     EXPECT_TRUE(Hud().collectionButton->gameObject->IsActiveSelf());
     ASSERT_EQ(game.Entities().GetEntityNumbers<TreasureBoxGroup>(), 1);
     EXPECT_EQ(game.Entities().RequireFirst<TreasureBoxGroup>().data1->saveKey, "treasurechest1");
+}
+
+// The pickaxe is bought after the first two islands, so nothing found there may be for the pickaxe alone; and every
+// chest of the stage has a key of its own.
+TEST(CollectionTest, EveryChestHoldsWhatHelpsWhereItStandsUnderAKeyOfItsOwn) {
+    const GameTest game;
+    const float firstTwoIslands = GameTest::Cell(33, 0).z; // and nearer the camera
+    std::set<std::string> keys;
+    int early = 0;
+    game.Entities().Foreach<TreasureBoxGroup>([&](TreasureBoxGroup& group) {
+        const TreasureBoxComponent& chest = *group.data1;
+        SCOPED_TRACE(chest.saveKey);
+        EXPECT_TRUE(keys.insert(chest.saveKey).second);
+        if (group.entity->transform->Position().z > firstTwoIslands) return;
+        ++early;
+        for (const auto& item : chest.collectionDatabase->items)
+            if (const auto buff = item->buff.As<AToolCollectionBuff>())
+                EXPECT_NE(buff->targetTool->id, "pickaxe") << item->saveKey;
+    });
+    EXPECT_EQ(keys.size(), 8u);
+    EXPECT_EQ(early, 4);
 }
 
 TEST(CollectionTest, AnAnnouncementRightAfterAnotherStaysUp) {

@@ -55,6 +55,40 @@ TEST(SealedEntityTest, TheAxeLeapsOutOfTheSnowIntoTheHandsOfAPlayerWhoWaitsBelow
     EXPECT_TRUE(game.StepUntil([&] { return game.Amount("axe") == 1; }, 1));
 }
 
+// The digger stands still against the block, on any side of it, and what was in the block comes out next to it.
+TEST(SealedEntityTest, WhatComesOutOfABlockIsTakenByTheStillPlayerWhoDugItWhenItLands) {
+    struct Case {
+        const char* block;
+        const char* prop;
+        const char* item;
+        int line, cell; // where the player starts
+        int expected;
+    };
+    for (const Case& each : {Case{"-", "x", "axe", 1, 0, 1}, Case{"I", "w", "screw", 0, 1, 3},
+                             Case{"R", "u", "tnt", 2, 2, 1}, Case{"I", "w", "screw", 2, 0, 3}}) {
+        SCOPED_TRACE(each.item);
+        std::vector<std::string> props = {"   ", "   ", "   "};
+        props[1][1] = each.prop[0];
+        props[each.line][each.cell] = 'P';
+        GameTest game({.blocks = {"...", std::string(".") + each.block + ".", "..."},
+                       .props = props,
+                       .items = {"shovel", "pickaxe"}});
+        DigOut(game, game.Cell(1, 1));
+        const Vector3 stood = game.Player().transform->Position();
+        EXPECT_TRUE(game.StepUntil([&] { return game.Amount(each.item) == each.expected; }, 3));
+        EXPECT_THAT(game.Player().transform->Position(), IsNear(stood, 0.01f));
+    }
+}
+
+// A friend digs it out while the player waits in the next cell, where the trees around it stopped the player.
+TEST(SealedEntityTest, WhatAFriendDigsOutIsTakenByTheStillPlayerInTheNextCell) {
+    GameTest game({.blocks = {"...", "T-T", "..."}, .props = {" P", " x"}, .items = {"shovel"}});
+    game.StepSeconds(0.5);
+    Break(BlockOf("Axe"));
+    EXPECT_TRUE(game.StepUntil([&] { return game.Amount("axe") == 1; }, 1.5));
+    EXPECT_THAT(game.Player().transform->Position(), IsNear(game.Cell(0, 1), 0.01f));
+}
+
 TEST(SealedEntityTest, AMinionCountsAsRescuedAtOnceAndJoinsAfterFourSeconds) {
     GameTest game({.blocks = {"......", ".I....", "......"}, .props = {"", "Pm"}, .items = {"shovel"}});
     DigOut(game, game.Cell(1, 1));

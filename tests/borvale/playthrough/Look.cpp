@@ -13,6 +13,7 @@
 #include "borvale/upgrades/InventoryItemUpgradeArea.h"
 #include "borvale/upgrades/RewardWindows.h"
 #include "engine/base/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "venmora/ecs/entity/EntityComponent.h"
 #include "venmora/ecs/resources/MissionImplementations.h"
@@ -27,7 +28,7 @@ namespace Borvale::Playthrough::Look {
 namespace {
 
 constexpr float SealedRadius = 0.5f; // takes in the middle of its cell alone
-constexpr float PickUpRadius = 1.1f;
+constexpr float PickUpMargin = 0.2f; // within a pick-up's reach, so that it is surely taken on arrival
 
 template <class Definition>
 bool IsOfKind(const Site& site) {
@@ -111,7 +112,8 @@ std::vector<Find> Finds() {
             finds.push_back({Find::Minion, 1, spot});
     }
     for (const auto* item : All<FieldItemGroup>())
-        finds.push_back(FindOf(*item, {item->owner->transform->Position(), PickUpRadius}));
+        finds.push_back(
+            FindOf(*item, {item->owner->transform->Position(), item->trigger->Shape().radius - PickUpMargin}));
     return finds;
 }
 

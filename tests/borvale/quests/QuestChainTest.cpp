@@ -1,8 +1,10 @@
 #include "borvale/data/World.h"
 #include "borvale/data/components/BuildingComponent.h"
+#include "borvale/data/components/CurrencyTakePointComponent.h"
 #include "borvale/quests/BN_TQR_ShowBuildReqCurrencyList.h"
 #include "borvale/quests/MissionCounts.h"
 #include "borvale/quests/QuestGame.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Assets.h"
 #include "venmora/ecs/resources/MissionImplementations.h"
 
@@ -60,6 +62,50 @@ TEST(QuestChainTest, EveryQuestPointsSomewhereAndFindsItsBuildingReleased) {
     EXPECT_THAT(game.Logged(LogLevel::Warning), testing::Not(testing::Contains(testing::HasSubstr("BN_TQR"))));
 }
 
+// The place in the chain of the quest that asks for that level of that building; none when no quest does.
+std::optional<size_t> AskerOf(const std::string& id, int level) {
+    for (size_t i = 0; i < Chain().size(); ++i)
+        if (const auto* goal = Chain()[i]->missionCountTypeAttribute.As<MissionCount_Construction>())
+            if (goal->targetBuildingID == id && goal->targetLevel == level) return i;
+    return std::nullopt;
+}
+
+// Nothing can be paid into a level before the quest that asks for it, so no quest's currencies go astray.
+TEST(QuestChainTest, ALevelThatAQuestAsksForCannotBePaidForBeforeThatQuest) {
+    QuestGame game({.harness = {.step = 0.05}});
+    for (size_t running = 0; running < Chain().size(); ++running) {
+        SCOPED_TRACE(Chain()[running]->missionName);
+        ASSERT_TRUE(game.PlayOnToNextQuest());
+        // Each quest is met without building: the level is what the quests so far have asked for.
+        game.Entities().Foreach<CurrencyTakePointGroup>([&](CurrencyTakePointGroup& group) {
+            const CurrencyTakePointComponent& point = *group.data1;
+            int level = 0;
+            for (auto asked = AskerOf(point.id, 1); asked && *asked < running; asked = AskerOf(point.id, level + 1))
+                ++level;
+            const std::optional<size_t> asker = AskerOf(point.id, level + 1);
+            if (asker && *asker > running)
+                EXPECT_FALSE(point.trigger->gameObject->IsActiveInHierarchy())
+                    << point.id << " waits for " << Chain()[*asker]->missionName;
+        });
+        game.Complete();
+        for (const auto& row : game.Panel().constructRemainCurrencyPanel->gameObject->Children()) row->SetActive(false);
+    }
+}
+
+// Between the quests for two of its levels, the airplane takes nothing from a player who stands on its pad.
+TEST(QuestChainTest, TheAirplaneTakesNothingBetweenItsQuests) {
+    const auto prepare = [](BorvaleSaveData& record) {
+        SkipTo("ForestBridge", record);
+        record.constructDatas = {{"airplane0", 1}};
+        record.currencyTakePointDatas = {{.id = "airplane0", .currentLevel = 1}};
+    };
+    QuestGame game({.currencies = {{"wood", 500}, {"snow", 500}}, .prepare = prepare});
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    ASSERT_TRUE(game.WalkTo(PadOf("airplane0")));
+    game.StepSeconds(3);
+    EXPECT_EQ(game.Amount("wood"), 500);
+}
+
 TEST(QuestChainTest, ARestartInAnyQuestResumesItWithTheSameBuildingsBound) {
     QuestGame game({.harness = {.step = 0.05}});
     for (size_t i = 0; i < Chain().size(); ++i) {
@@ -110,7 +156,9 @@ TEST(QuestChainTest, ABoundBridgeHoldsThePlayerBackAndItsQuestOpensTheWay) {
 TEST(QuestChainTest, TheTalkWaitsForTheBuildingsCutSceneAndAQuitDuringThatLosesNothing) {
     for (const bool quits : {false, true}) {
         SCOPED_TRACE(quits);
-        QuestGame game({.currencies = {{"wood", 10}}, .prepare = std::bind_front(SkipTo, "CampFire")});
+        // The shovel, owned, lies no more on the way to the pad.
+        QuestGame game(
+            {.currencies = {{"wood", 10}}, .items = {"shovel"}, .prepare = std::bind_front(SkipTo, "CampFire")});
         ASSERT_TRUE(game.PlayOnToNextQuest());
         ASSERT_TRUE(game.WalkTo(PadOf("bonfireCamp0")));
         ASSERT_TRUE(game.StepUntil([&] { return game.Hub().getFocusing(); }));

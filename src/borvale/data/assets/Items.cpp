@@ -11,11 +11,7 @@ void FieldCollectCurrency::OnGetOnField(AGameSystem& calledSystem, FieldItemComp
     calledSystem.gameEvent->onGetCurrencyEffectable(screenPoint, currencyType, amount);
 }
 
-void FieldCollectInventoryItem::OnGetOnField(AGameSystem& calledSystem, FieldItemComponent&) {
-    calledSystem.gameEvent->onGetInventoryItem(*this, 1);
-}
-
-void UpgradableInventoryItem::OnGetOnField(AGameSystem& calledSystem, FieldItemComponent&) {
+void FieldInventoryItem::OnGetOnField(AGameSystem& calledSystem, FieldItemComponent&) {
     calledSystem.gameEvent->onGetInventoryItem(*this, 1);
 }
 

@@ -20,22 +20,27 @@ public:
     REFLECT(FieldCollectCurrency, (DataAsset, IFieldItemMasterData), currencyType, amount)
 };
 
-// An item that is found in the field and that a marker can lead to, such as a piece of the airplane.
-class FieldCollectInventoryItem : public InventoryItemModel, public IFieldItemMasterData, public ILocateViewTargetable {
+// An item of the inventory that can lie in the field: picking it up adds one to the inventory.
+class FieldInventoryItem : public InventoryItemModel, public IFieldItemMasterData {
 public:
     void OnGetOnField(AGameSystem& calledSystem, FieldItemComponent& fieldItem) override;
+
+    REFLECT(FieldInventoryItem, (InventoryItemModel, IFieldItemMasterData))
+};
+
+// An item that is found in the field and that a marker can lead to, such as a piece of the airplane.
+class FieldCollectInventoryItem : public FieldInventoryItem, public ILocateViewTargetable {
+public:
     Asset<Engine::Sprite> Sprite() const override { return sprite; }
     Color BgColor() const override { return Color::White(); }
 
-    REFLECT(FieldCollectInventoryItem, (InventoryItemModel, IFieldItemMasterData, ILocateViewTargetable))
+    REFLECT(FieldCollectInventoryItem, (FieldInventoryItem, ILocateViewTargetable))
 };
 
 // An item that has levels: a tool, the boots, the clothes.
-class UpgradableInventoryItem : public InventoryItemModel, public IFieldItemMasterData {
+class UpgradableInventoryItem : public FieldInventoryItem {
 public:
-    void OnGetOnField(AGameSystem& calledSystem, FieldItemComponent& fieldItem) override;
-
-    REFLECT(UpgradableInventoryItem, (InventoryItemModel, IFieldItemMasterData))
+    REFLECT(UpgradableInventoryItem, FieldInventoryItem)
 };
 
 class InventoryModel_Tool : public UpgradableInventoryItem {
