@@ -1,5 +1,6 @@
 #include "borvale/support/GameTest.h"
 #include "engine/platform/Files.h"
+#include "venmora/core/save/SaveData.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -44,6 +45,8 @@ TEST(FailedSave, OnAFullDiskOrInAReadOnlyFolderTheGamePlaysOnAndKeepsTheOldSave)
         GameTest game;
         const std::filesystem::path path = game.DataFolder() / "SaveData.dat";
         game.StepSeconds(6);
+        // A save asked for before the disk filled up may still be on its way to the file.
+        game.Save().FinishWriting();
         const std::string good = ReadFile(path);
         const Vector3 start = game.Player().transform->Position();
         {

@@ -44,11 +44,11 @@ Harness::Options OptionsFor(const GameTest::Setup& setup) {
     return options;
 }
 
-SaveData& Save() {
+} // namespace
+
+SaveData& GameTest::Save() {
     return *Assets::Load<CoreSettings>("CoreSettings")->saveData();
 }
-
-} // namespace
 
 GameTest::GameTest(const Setup& setup) : Harness(OptionsFor(setup)) {
     // The loading canvas appears after the save has been read, and before the scene is set up.

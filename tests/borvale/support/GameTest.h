@@ -45,6 +45,7 @@ public:
     static GameEvent& Hub();
     static EntityManager& Entities();
     static Entity& Player();
+    static SaveData& Save();
     static BorvaleSaveData& Record();
     static Vector3 Cell(int line, int cell);
 
