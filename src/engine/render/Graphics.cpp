@@ -63,19 +63,18 @@ void Graphics::CopyRect(const Texture& source, RenderTexture& target, const Rect
 
 Image Graphics::Capture() {
     if (!Device()) Fail("There is no graphics device to capture the screen of");
-    Current().DrawScreen();
-    return Current().screen->Read();
+    Asset<RenderTexture>& screen = Current().screen;
+    if (!screen || screen->Size() != Screen::Size()) screen = MakeAsset<RenderTexture>(Screen::Size());
+    Current().DrawScreen(screen->OnDevice());
+    return screen->Read();
 }
 
 void Graphics::DrawFrame() {
     if (!device) return;
     for (const Camera* camera : CamerasByDepth())
         if (camera->targetTexture) Guarded([&] { camera->Render(); });
-    if (!device->HasWindow()) return;
-    Guarded([&] {
-        DrawScreen();
-        device->Show(screen->OnDevice());
-    });
+    // Copying a finished picture into the window would convert every pixel to the window's format.
+    if (device->HasWindow()) Guarded([&] { DrawScreen(device->WindowPicture(Screen::Size())); });
 }
 
 std::vector<Camera*> Graphics::CamerasByDepth() const {
@@ -85,44 +84,46 @@ std::vector<Camera*> Graphics::CamerasByDepth() const {
     return sorted;
 }
 
-void Graphics::DrawScreen() {
-    if (!screen || screen->Size() != Screen::Size()) screen = MakeAsset<RenderTexture>(Screen::Size());
+void Graphics::DrawScreen(const DrawTarget& target) {
     const Camera* first = Camera::FindMain();
-    if (!first || first->background.a < 1) screen->Clear(Color::Black());
+    if (!first || first->background.a < 1) GraphicsDevice::Clear(target, Color::Black());
     for (const Camera* camera : CamerasByDepth())
-        if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, *screen); });
+        if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, target, PixelFormat::Rgba8); });
 
     DrawList overlay;
     Guarded([&] { onDrawOverlay(overlay); });
-    device->DrawFlat(overlay, FlatValues(screen->Size()), screen->OnDevice());
+    device->DrawFlat(overlay, FlatValues(target.size), target);
 }
 
-void Graphics::DrawCamera(const Camera& camera, RenderTexture& target) {
+void Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format) {
     if (!device) return;
     const Lighting lighting = lights.empty() ? Lighting() : Lighting(*lights.back());
     const ScenePass pass(*device, renderers, camera, lighting);
     const DrawList calls = pass.VisibleCalls();
 
     std::vector<const Material*> steps = PostProcessMaterials(camera);
-    if (!calls.empty() && target.Format() == PixelFormat::Rgba8)
+    if (!calls.empty() && format == PixelFormat::Rgba8)
         steps.insert(steps.begin(), &Statics::Get<CopyMaterials>().smoothEdges);
     if (!camera.targetTexture && camera.background.a < 1) {
         if (calls.empty() && steps.empty() && camera.background.a == 0) return;
         steps.push_back(&Statics::Get<CopyMaterials>().layOver);
     }
-    // A scene is drawn into nothing but four 8-bit channels.
-    if (steps.empty() && target.Format() != PixelFormat::Rgba8) steps.push_back(&Statics::Get<CopyMaterials>().replace);
+    // A scene is drawn into nothing but four 8-bit channels, and reaches the window through a pass, since a copy
+    // would convert its pixels.
+    if (steps.empty() && (format != PixelFormat::Rgba8 || target.IsWindow()))
+        steps.push_back(&Statics::Get<CopyMaterials>().replace);
     if (steps.empty()) return pass.Draw(calls, target);
 
-    Asset<RenderTexture> picture = RenderTexture::Temporary(target.Size());
-    pass.Draw(calls, *picture);
+    Asset<RenderTexture> picture = RenderTexture::Temporary(target.size);
+    pass.Draw(calls, picture->OnDevice());
     PropertyBlock values = FlatValues({1, 1});
     for (size_t i = 0; i < steps.size(); ++i) {
         if (camera.rendersDepthTexture && steps[i]->GetShader().Mentions(DepthTextureName))
-            values.Set(DepthTextureName, device->SceneDepth(target.Size()));
-        const Asset<RenderTexture> next = i + 1 < steps.size() ? RenderTexture::Temporary(target.Size()) : target;
+            values.Set(DepthTextureName, device->SceneDepth(target.size));
+        const bool isLast = i + 1 == steps.size();
+        const Asset<RenderTexture> next = isLast ? nullptr : RenderTexture::Temporary(target.size);
         const DrawCall call{.mesh = &device->UnitQuad(), .material = steps[i], .texture = picture.Get()};
-        device->DrawFlat({call}, values, next->OnDevice());
+        device->DrawFlat({call}, values, isLast ? target : DrawTarget(next->OnDevice()));
         picture = next;
     }
 }

@@ -11,6 +11,7 @@ namespace Engine {
 
 class Camera;
 class GraphicsDevice;
+struct DrawTarget;
 class Light;
 class RenderTexture;
 
@@ -38,7 +39,7 @@ public:
     // Draws the screen now and gives its pixels. Throws without a device.
     static Image Capture();
 
-    // The cameras that have a target texture, and the screen if the device is to show it.
+    // The cameras that have a target texture, and the screen straight into the window if the device has one.
     void DrawFrame();
 
 private:
@@ -48,15 +49,15 @@ private:
     friend class RenderTexture;
 
     std::vector<Camera*> CamerasByDepth() const;
-    void DrawScreen();
-    void DrawCamera(const Camera& camera, RenderTexture& target);
+    void DrawScreen(const DrawTarget& target);
+    void DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format);
 
     GraphicsDevice* device;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     RendererSet renderers;
     Event<DrawList&> onDrawOverlay;
-    Asset<RenderTexture> screen;
+    Asset<RenderTexture> screen; // what is captured
     std::vector<Asset<RenderTexture>> temporaries;
 };
 
