@@ -108,6 +108,9 @@ void Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelF
         if (calls.empty() && steps.empty() && camera.background.a == 0) return;
         steps.push_back(&Statics::Get<CopyMaterials>().layOver);
     }
+    // With nothing in sight there is nothing to draw but the background.
+    if (calls.empty() && steps.empty())
+        return GraphicsDevice::Clear(target, (camera.background * camera.background.a).WithAlpha(camera.background.a));
     // A scene is drawn into nothing but four 8-bit channels, and reaches the window through a pass, since a copy
     // would convert its pixels.
     if (steps.empty() && (format != PixelFormat::Rgba8 || target.IsWindow()))
