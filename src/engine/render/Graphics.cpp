@@ -69,6 +69,29 @@ Image Graphics::Capture() {
     return screen->Read();
 }
 
+void Graphics::Prepare(const Material& material, Pass pass) {
+    GraphicsDevice* device = Device();
+    if (!device) return;
+    // As in a real pass: the scene's shadow map, and a picture of the screen's size for the screen's last step.
+    PropertyBlock values = FlatValues({1, 1});
+    values.Set("shadowMap", device->ShadowMap());
+    const Vector2Int sourceSize = pass == Pass::Screen ? Screen::Size() : Vector2Int(1);
+    const Asset<RenderTexture> source = RenderTexture::Temporary(sourceSize);
+    const Asset<RenderTexture> target = RenderTexture::Temporary(Vector2Int(1));
+    const DrawCall call{.mesh = &device->UnitQuad(),
+                        .material = &material,
+                        .texture = pass == Pass::Scene || pass == Pass::Shadow ? nullptr : source.Get(),
+                        .scissor = Rect{}};
+    switch (pass) {
+    case Pass::Flat: return device->DrawFlat({call}, values, target->OnDevice());
+    case Pass::Scene: return device->DrawScene({call}, values, Color::Clear(), target->OnDevice());
+    case Pass::Shadow: return device->DrawShadows({call}, values);
+    case Pass::Screen:
+        if (device->HasWindow()) return device->DrawFlat({call}, values, device->WindowPicture(sourceSize));
+        return device->DrawFlat({call}, values, target->OnDevice());
+    }
+}
+
 void Graphics::DrawFrame() {
     if (!device) return;
     for (const Camera* camera : CamerasByDepth())

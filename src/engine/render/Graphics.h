@@ -13,6 +13,7 @@ class Camera;
 class GraphicsDevice;
 struct DrawTarget;
 class Light;
+class Material;
 class RenderTexture;
 
 // Draws the frame, and passes between textures. Without a device every call is allowed and draws nothing.
@@ -38,6 +39,18 @@ public:
 
     // Draws the screen now and gives its pixels. Throws without a device.
     static Image Capture();
+
+    // The kinds of pass that a material can be drawn in.
+    enum class Pass {
+        Flat,   // a blit into a texture
+        Scene,  // a camera's picture, with depth
+        Shadow, // the shadow map
+        Screen, // the last of a camera's steps on the screen
+    };
+    // Compiles all that the material needs in that kind of pass, without drawing a pixel. A software rasteriser
+    // compiles a program again for every kind of target and texture that it meets, and the first time can take a
+    // large part of a second.
+    static void Prepare(const Material& material, Pass pass);
 
     // The cameras that have a target texture, and the screen straight into the window if the device has one.
     void DrawFrame();

@@ -52,6 +52,14 @@ MeshRenderer& Cube() {
     return Scenes::Active().Find("Cube")->RequireComponent<MeshRenderer>();
 }
 
+// What the window shows, before it is swapped in.
+Image WindowPixels(Vector2Int size) {
+    Image pixels(size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return pixels;
+}
+
 Color SeenAt(const Vector3& point) {
     return Graphics::Capture().At(Camera::Main().WorldToScreenPoint(point));
 }
@@ -116,10 +124,7 @@ TEST(Drawing, TheWindowShowsTheCapturedPictureInItsMiddleBetweenBars) {
         calls.push_back({.mesh = quad.Get(), .material = &veil, .tint = Red, .scissor = Rect{{0, 150}, {10, 160}}});
     });
     harness.Step();
-    const Vector2Int windowSize = options.screenSize + options.windowMargin;
-    Image window(windowSize);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, windowSize.x, windowSize.y, GL_RGBA, GL_UNSIGNED_BYTE, window.bytes.data());
+    const Image window = WindowPixels(options.screenSize + options.windowMargin);
 
     const Image picture = harness.CaptureFrame();
     EXPECT_THAT(picture.At({5, 155}), IsColor(Red));
@@ -133,6 +138,22 @@ TEST(Drawing, TheWindowShowsTheCapturedPictureInItsMiddleBetweenBars) {
     EXPECT_EQ(differing, 0);
     for (const Vector2Int& bar : {Vector2Int(2, 80), Vector2Int(97, 80), Vector2Int(45, 1), Vector2Int(45, 164)})
         EXPECT_THAT(window.At(bar), IsColor({0.05f, 0.08f, 0.15f, 1})) << bar.x << ", " << bar.y;
+}
+
+TEST(Drawing, PreparingAMaterialForAnyPassDrawsNothing) {
+    Harness::Options options = Studio(true);
+    options.showsFrames = true;
+    Harness harness(options);
+    Cube().materials.push_back(Assets::Load<Material>("materials/Veil"));
+    harness.Step();
+    const Image window = WindowPixels(options.screenSize);
+    const Image picture = harness.CaptureFrame();
+    for (const Graphics::Pass pass :
+         {Graphics::Pass::Flat, Graphics::Pass::Scene, Graphics::Pass::Shadow, Graphics::Pass::Screen})
+        for (const Asset<Material>& material : {MakeAsset<Material>("Lit"), Assets::Load<Material>("materials/Veil")})
+            Graphics::Prepare(*material, pass);
+    EXPECT_EQ(WindowPixels(options.screenSize).bytes, window.bytes);
+    EXPECT_EQ(harness.CaptureFrame().bytes, picture.bytes);
 }
 
 TEST(Drawing, ACameraFillsItsTextureWithItsLayersAlone) {
