@@ -97,7 +97,9 @@ void Graphics::DrawFrame() {
     for (const Camera* camera : CamerasByDepth())
         if (camera->targetTexture) Guarded([&] { camera->Render(); });
     // Copying a finished picture into the window would convert every pixel to the window's format.
-    if (device->HasWindow()) Guarded([&] { DrawScreen(device->WindowPicture(Screen::Size())); });
+    if (!device->HasWindow()) return;
+    Guarded([&] { DrawScreen(device->WindowPicture(Screen::Size())); });
+    device->FinishFrame();
 }
 
 std::vector<Camera*> Graphics::CamerasByDepth() const {

@@ -124,6 +124,12 @@ DrawTarget GraphicsDevice::WindowPicture(Vector2Int size) {
     return {0, size, (windowSize - size) / 2};
 }
 
+void GraphicsDevice::FinishFrame() const {
+    // A display takes the picture once it is finished, and a software rasteriser's swap waits for that. Nothing waits
+    // for an offscreen window, whose drawing would then run on into the next frame's work.
+    if (window->IsOffscreen()) glFinish();
+}
+
 void GraphicsDevice::Clear(const DrawTarget& target, Color color) {
     BeginPass(target.framebuffer, target.size, target.origin);
     // Only the window holds more than the target.

@@ -35,6 +35,8 @@ public:
     // The picture of that size in the middle of the window, ready to be drawn and swapped in. The bars around it are
     // drawn; what the picture holds is left as it was.
     DrawTarget WindowPicture(Vector2Int size);
+    // After the last pass into the window.
+    void FinishFrame() const;
 
     static void Clear(const DrawTarget& target, Color color);
     static void Copy(GpuTexture& source, GpuTexture& target, const Rect& texels);
