@@ -110,13 +110,16 @@ std::vector<Camera*> Graphics::CamerasByDepth() const {
 }
 
 void Graphics::DrawScreen(const DrawTarget& target) {
-    const Camera* first = Camera::FindMain();
-    if (!first || first->background.a < 1) GraphicsDevice::Clear(target, Color::Black());
-    for (const Camera* camera : CamerasByDepth())
-        if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, target, PixelFormat::Rgba8); });
-
+    // First, since it may hide everything that the cameras would draw, as a loading screen does.
     DrawList overlay;
+    isScreenCovered = false;
     Guarded([&] { onDrawOverlay(overlay); });
+    if (!isScreenCovered) {
+        const Camera* first = Camera::FindMain();
+        if (!first || first->background.a < 1) GraphicsDevice::Clear(target, Color::Black());
+        for (const Camera* camera : CamerasByDepth())
+            if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, target, PixelFormat::Rgba8); });
+    }
     device->DrawFlat(overlay, FlatValues(target.size), target);
 }
 

@@ -36,6 +36,8 @@ public:
     // Raised when a frame is really drawn, after the cameras. Handlers add calls in screen pixels, which are drawn in
     // that order and without a depth test.
     static Event<DrawList&>& OnDrawOverlay() { return Current().onDrawOverlay; }
+    // For a handler of OnDrawOverlay whose calls hide the whole screen: no camera draws under them in that frame.
+    static void CoverScreen() { Current().isScreenCovered = true; }
 
     // Draws the screen now and gives its pixels. Throws without a device.
     static Image Capture();
@@ -70,6 +72,7 @@ private:
     std::vector<Light*> lights;
     RendererSet renderers;
     Event<DrawList&> onDrawOverlay;
+    bool isScreenCovered = false;
     Asset<RenderTexture> screen; // what is captured
     std::vector<Asset<RenderTexture>> temporaries;
 };
