@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 
 struct Harness::Gpu {
     explicit Gpu(const Options& options)
-        : window({.size = options.screenSize, .isOffscreen = true}), device(options.showsFrames ? &window : nullptr) {}
+        : window({.size = options.screenSize + options.windowMargin, .isOffscreen = true}),
+          device(options.showsFrames ? &window : nullptr) {}
 
     Window window;
     GraphicsDevice device;

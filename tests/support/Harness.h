@@ -28,6 +28,8 @@ public:
         bool graphics = false;
         // Draws the screen in every frame, into a window that nobody sees. Needs the graphics option.
         bool showsFrames = false;
+        // How much wider and taller than the screen that window is.
+        Vector2Int windowMargin{};
         // Content of this test alone, by file name: {"scenes/Empty.json", "{}"}.
         std::map<std::string, std::string> files = {};
         // False leaves the first Start to the test, so that it can prepare the data folder.

@@ -21,7 +21,8 @@ vec3 Beside(ivec2 texel, ivec2 step, ivec2 last) {
 void main() {
     ivec2 last = textureSize(_MainTex, 0) - 1;
     vec2 pixel = 1.0 / vec2(last + 1);
-    ivec2 texel = ivec2(gl_FragCoord.xy);
+    // From the picture's own coordinates, since the target may put the picture anywhere in a larger window.
+    ivec2 texel = ivec2(texCoord * vec2(last + 1));
     vec4 middle = texelFetch(_MainTex, texel, 0);
     float nw = Brightness(Beside(texel, ivec2(-1, -1), last));
     float ne = Brightness(Beside(texel, ivec2(1, -1), last));

@@ -2,10 +2,14 @@
 
 #include "engine/base/Waits.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/PreparedMaterials.h"
+#include "engine/scene/GameObject.h"
 
 namespace Borvale {
 
 Task<> EntryMain::SetupAsync() {
+    // The canvas stays up for a second, time enough to compile most of what the game's first frames draw.
+    if (auto* prepared = gameObject->GetComponent<PreparedMaterials>()) prepared->SetEnabled(true);
     return WaitUnscaledSeconds(1);
 }
 

@@ -140,6 +140,10 @@ bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+bool Window::IsOffscreen() const {
+    return SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+}
+
 bool Window::IsClosed() const {
     return native->isClosed || isHungUp != 0;
 }

@@ -26,6 +26,8 @@ public:
     // In pixels, bars included.
     Vector2Int Size() const;
     bool IsMinimized() const;
+    // True when nothing shows it, whether asked for in the options or by the environment.
+    bool IsOffscreen() const;
     // Whether the window was closed, or the process was asked to end.
     bool IsClosed() const;
     // Shows what has been drawn.

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Transform.h"
 
@@ -29,7 +30,7 @@ void Camera::CopyFrom(const Camera& other) {
 }
 
 void Camera::Render() const {
-    Graphics::Current().DrawCamera(*this, *targetTexture);
+    Graphics::Current().DrawCamera(*this, targetTexture->OnDevice(), targetTexture->Format());
 }
 
 Vector2Int Camera::PixelSize() const {

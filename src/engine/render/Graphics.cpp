@@ -63,19 +63,43 @@ void Graphics::CopyRect(const Texture& source, RenderTexture& target, const Rect
 
 Image Graphics::Capture() {
     if (!Device()) Fail("There is no graphics device to capture the screen of");
-    Current().DrawScreen();
-    return Current().screen->Read();
+    Asset<RenderTexture>& screen = Current().screen;
+    if (!screen || screen->Size() != Screen::Size()) screen = MakeAsset<RenderTexture>(Screen::Size());
+    Current().DrawScreen(screen->OnDevice());
+    return screen->Read();
+}
+
+void Graphics::Prepare(const Material& material, Pass pass) {
+    GraphicsDevice* device = Device();
+    if (!device) return;
+    // As in a real pass: the scene's shadow map, and a picture of the screen's size for the screen's last step.
+    PropertyBlock values = FlatValues({1, 1});
+    values.Set("shadowMap", device->ShadowMap());
+    const Vector2Int sourceSize = pass == Pass::Screen ? Screen::Size() : Vector2Int(1);
+    const Asset<RenderTexture> source = RenderTexture::Temporary(sourceSize);
+    const Asset<RenderTexture> target = RenderTexture::Temporary(Vector2Int(1));
+    const DrawCall call{.mesh = &device->UnitQuad(),
+                        .material = &material,
+                        .texture = pass == Pass::Scene || pass == Pass::Shadow ? nullptr : source.Get(),
+                        .scissor = Rect{}};
+    switch (pass) {
+    case Pass::Flat: return device->DrawFlat({call}, values, target->OnDevice());
+    case Pass::Scene: return device->DrawScene({call}, values, Color::Clear(), target->OnDevice());
+    case Pass::Shadow: return device->DrawShadows({call}, values);
+    case Pass::Screen:
+        if (device->HasWindow()) return device->DrawFlat({call}, values, device->WindowPicture(sourceSize));
+        return device->DrawFlat({call}, values, target->OnDevice());
+    }
 }
 
 void Graphics::DrawFrame() {
     if (!device) return;
     for (const Camera* camera : CamerasByDepth())
         if (camera->targetTexture) Guarded([&] { camera->Render(); });
+    // Copying a finished picture into the window would convert every pixel to the window's format.
     if (!device->HasWindow()) return;
-    Guarded([&] {
-        DrawScreen();
-        device->Show(screen->OnDevice());
-    });
+    Guarded([&] { DrawScreen(device->WindowPicture(Screen::Size())); });
+    device->FinishFrame();
 }
 
 std::vector<Camera*> Graphics::CamerasByDepth() const {
@@ -85,44 +109,52 @@ std::vector<Camera*> Graphics::CamerasByDepth() const {
     return sorted;
 }
 
-void Graphics::DrawScreen() {
-    if (!screen || screen->Size() != Screen::Size()) screen = MakeAsset<RenderTexture>(Screen::Size());
-    const Camera* first = Camera::FindMain();
-    if (!first || first->background.a < 1) screen->Clear(Color::Black());
-    for (const Camera* camera : CamerasByDepth())
-        if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, *screen); });
-
+void Graphics::DrawScreen(const DrawTarget& target) {
+    // First, since it may hide everything that the cameras would draw, as a loading screen does.
     DrawList overlay;
+    isScreenCovered = false;
     Guarded([&] { onDrawOverlay(overlay); });
-    device->DrawFlat(overlay, FlatValues(screen->Size()), screen->OnDevice());
+    if (!isScreenCovered) {
+        const Camera* first = Camera::FindMain();
+        if (!first || first->background.a < 1) GraphicsDevice::Clear(target, Color::Black());
+        for (const Camera* camera : CamerasByDepth())
+            if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, target, PixelFormat::Rgba8); });
+    }
+    device->DrawFlat(overlay, FlatValues(target.size), target);
 }
 
-void Graphics::DrawCamera(const Camera& camera, RenderTexture& target) {
+void Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format) {
     if (!device) return;
     const Lighting lighting = lights.empty() ? Lighting() : Lighting(*lights.back());
     const ScenePass pass(*device, renderers, camera, lighting);
     const DrawList calls = pass.VisibleCalls();
 
     std::vector<const Material*> steps = PostProcessMaterials(camera);
-    if (!calls.empty() && target.Format() == PixelFormat::Rgba8)
+    if (!calls.empty() && format == PixelFormat::Rgba8)
         steps.insert(steps.begin(), &Statics::Get<CopyMaterials>().smoothEdges);
     if (!camera.targetTexture && camera.background.a < 1) {
         if (calls.empty() && steps.empty() && camera.background.a == 0) return;
         steps.push_back(&Statics::Get<CopyMaterials>().layOver);
     }
-    // A scene is drawn into nothing but four 8-bit channels.
-    if (steps.empty() && target.Format() != PixelFormat::Rgba8) steps.push_back(&Statics::Get<CopyMaterials>().replace);
+    // With nothing in sight there is nothing to draw but the background.
+    if (calls.empty() && steps.empty())
+        return GraphicsDevice::Clear(target, (camera.background * camera.background.a).WithAlpha(camera.background.a));
+    // A scene is drawn into nothing but four 8-bit channels, and reaches the window through a pass, since a copy
+    // would convert its pixels.
+    if (steps.empty() && (format != PixelFormat::Rgba8 || target.IsWindow()))
+        steps.push_back(&Statics::Get<CopyMaterials>().replace);
     if (steps.empty()) return pass.Draw(calls, target);
 
-    Asset<RenderTexture> picture = RenderTexture::Temporary(target.Size());
-    pass.Draw(calls, *picture);
+    Asset<RenderTexture> picture = RenderTexture::Temporary(target.size);
+    pass.Draw(calls, picture->OnDevice());
     PropertyBlock values = FlatValues({1, 1});
     for (size_t i = 0; i < steps.size(); ++i) {
         if (camera.rendersDepthTexture && steps[i]->GetShader().Mentions(DepthTextureName))
-            values.Set(DepthTextureName, device->SceneDepth(target.Size()));
-        const Asset<RenderTexture> next = i + 1 < steps.size() ? RenderTexture::Temporary(target.Size()) : target;
+            values.Set(DepthTextureName, device->SceneDepth(target.size));
+        const bool isLast = i + 1 == steps.size();
+        const Asset<RenderTexture> next = isLast ? nullptr : RenderTexture::Temporary(target.size);
         const DrawCall call{.mesh = &device->UnitQuad(), .material = steps[i], .texture = picture.Get()};
-        device->DrawFlat({call}, values, next->OnDevice());
+        device->DrawFlat({call}, values, isLast ? target : DrawTarget(next->OnDevice()));
         picture = next;
     }
 }

@@ -11,7 +11,9 @@ namespace Engine {
 
 class Camera;
 class GraphicsDevice;
+struct DrawTarget;
 class Light;
+class Material;
 class RenderTexture;
 
 // Draws the frame, and passes between textures. Without a device every call is allowed and draws nothing.
@@ -34,11 +36,25 @@ public:
     // Raised when a frame is really drawn, after the cameras. Handlers add calls in screen pixels, which are drawn in
     // that order and without a depth test.
     static Event<DrawList&>& OnDrawOverlay() { return Current().onDrawOverlay; }
+    // For a handler of OnDrawOverlay whose calls hide the whole screen: no camera draws under them in that frame.
+    static void CoverScreen() { Current().isScreenCovered = true; }
 
     // Draws the screen now and gives its pixels. Throws without a device.
     static Image Capture();
 
-    // The cameras that have a target texture, and the screen if the device is to show it.
+    // The kinds of pass that a material can be drawn in.
+    enum class Pass {
+        Flat,   // a blit into a texture
+        Scene,  // a camera's picture, with depth
+        Shadow, // the shadow map
+        Screen, // the last of a camera's steps on the screen
+    };
+    // Compiles all that the material needs in that kind of pass, without drawing a pixel. A software rasteriser
+    // compiles a program again for every kind of target and texture that it meets, and the first time can take a
+    // large part of a second.
+    static void Prepare(const Material& material, Pass pass);
+
+    // The cameras that have a target texture, and the screen straight into the window if the device has one.
     void DrawFrame();
 
 private:
@@ -48,15 +64,16 @@ private:
     friend class RenderTexture;
 
     std::vector<Camera*> CamerasByDepth() const;
-    void DrawScreen();
-    void DrawCamera(const Camera& camera, RenderTexture& target);
+    void DrawScreen(const DrawTarget& target);
+    void DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format);
 
     GraphicsDevice* device;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     RendererSet renderers;
     Event<DrawList&> onDrawOverlay;
-    Asset<RenderTexture> screen;
+    bool isScreenCovered = false;
+    Asset<RenderTexture> screen; // what is captured
     std::vector<Asset<RenderTexture>> temporaries;
 };
 

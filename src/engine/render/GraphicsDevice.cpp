@@ -34,16 +34,17 @@ glm::ivec4 TexelsOf(const Rect& rect) {
     return glm::clamp(Vector4(glm::floor(rect.min), glm::ceil(glm::max(rect.min, rect.max))), 0.0f, Limit);
 }
 
-void SetScissor(const std::optional<Rect>& scissor) {
+// The rectangle is in the target's pixels, which start at the origin in its framebuffer.
+void SetScissor(const std::optional<Rect>& scissor, Vector2Int origin) {
     SetEnabled(GL_SCISSOR_TEST, scissor.has_value());
     if (!scissor) return;
     const glm::ivec4 box = TexelsOf(*scissor);
-    glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+    glScissor(origin.x + box.x, origin.y + box.y, box.z - box.x, box.w - box.y);
 }
 
-void BeginPass(GLuint framebuffer, Vector2Int size) {
+void BeginPass(GLuint framebuffer, Vector2Int size, Vector2Int origin = {}) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(origin.x, origin.y, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
 }
@@ -91,8 +92,8 @@ struct GraphicsDevice::SceneBuffer {
         glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     }
 
-    void CopyTo(GpuTexture& target, GLbitfield planes) const {
-        CopyBetween(framebuffer, target.Framebuffer(), {0, 0, size}, planes);
+    void CopyTo(const DrawTarget& target, GLbitfield planes) const {
+        CopyBetween(framebuffer, target.framebuffer, {0, 0, size}, planes, target.origin);
     }
 
     Vector2Int size;
@@ -101,6 +102,8 @@ struct GraphicsDevice::SceneBuffer {
     GlRenderbuffer depth;
     Asset<Texture> depthCopy = MakeAsset<DepthTexture>(size, GpuTexture::Depth::Plain);
 };
+
+DrawTarget::DrawTarget(GpuTexture& texture) : framebuffer(texture.Framebuffer()), size(texture.size), origin() {}
 
 GraphicsDevice::GraphicsDevice(Window* window)
     : window(window),
@@ -112,15 +115,25 @@ GraphicsDevice::GraphicsDevice(Window* window)
 
 GraphicsDevice::~GraphicsDevice() = default;
 
-void GraphicsDevice::Show(GpuTexture& picture) {
+DrawTarget GraphicsDevice::WindowPicture(Vector2Int size) {
     const Vector2Int windowSize = window->Size();
-    BeginPass(0, windowSize);
-    if (windowSize != picture.size) ClearPass(BarColor);
-    CopyBetween(picture.Framebuffer(), 0, {0, 0, picture.size}, GL_COLOR_BUFFER_BIT, (windowSize - picture.size) / 2);
+    if (windowSize != size) {
+        BeginPass(0, windowSize);
+        ClearPass(BarColor);
+    }
+    return {0, size, (windowSize - size) / 2};
 }
 
-void GraphicsDevice::Clear(GpuTexture& target, Color color) {
-    BeginPass(target.Framebuffer(), target.size);
+void GraphicsDevice::FinishFrame() const {
+    // A display takes the picture once it is finished, and a software rasteriser's swap waits for that. Nothing waits
+    // for an offscreen window, whose drawing would then run on into the next frame's work.
+    if (window->IsOffscreen()) glFinish();
+}
+
+void GraphicsDevice::Clear(const DrawTarget& target, Color color) {
+    BeginPass(target.framebuffer, target.size, target.origin);
+    // Only the window holds more than the target.
+    if (target.IsWindow()) SetScissor(Rect{{}, target.size}, target.origin);
     ClearPass(color);
 }
 
@@ -130,11 +143,11 @@ void GraphicsDevice::Copy(GpuTexture& source, GpuTexture& target, const Rect& te
     CopyBetween(source.Framebuffer(), target.Framebuffer(), box, GL_COLOR_BUFFER_BIT);
 }
 
-void GraphicsDevice::DrawFlat(const DrawList& calls, const PropertyBlock& passValues, GpuTexture& target) {
-    BeginPass(target.Framebuffer(), target.size);
+void GraphicsDevice::DrawFlat(const DrawList& calls, const PropertyBlock& passValues, const DrawTarget& target) {
+    BeginPass(target.framebuffer, target.size, target.origin);
     glDisable(GL_DEPTH_TEST);
     glCullFace(GL_BACK);
-    Draw(calls, passValues, Shader::Output::Color);
+    Draw(calls, passValues, Shader::Output::Color, target.origin);
 }
 
 void GraphicsDevice::DrawShadows(const DrawList& calls, const PropertyBlock& passValues) {
@@ -146,7 +159,7 @@ void GraphicsDevice::DrawShadows(const DrawList& calls, const PropertyBlock& pas
 }
 
 void GraphicsDevice::DrawScene(const DrawList& calls, const PropertyBlock& passValues, Color background,
-                               GpuTexture& target) {
+                               const DrawTarget& target) {
     const SceneBuffer& buffer = SceneBufferOf(target.size);
     BeginPass(buffer.framebuffer, buffer.size);
     ClearPass((background * background.a).WithAlpha(background.a));
@@ -169,7 +182,8 @@ GraphicsDevice::SceneBuffer& GraphicsDevice::SceneBufferOf(Vector2Int size) {
     return *sceneBuffers.emplace_back(std::make_unique<SceneBuffer>(size));
 }
 
-void GraphicsDevice::Draw(const DrawList& calls, const PropertyBlock& passValues, Shader::Output output) {
+void GraphicsDevice::Draw(const DrawList& calls, const PropertyBlock& passValues, Shader::Output output,
+                          Vector2Int origin) {
     const DrawCall* previous = nullptr;
     for (const DrawCall& call : calls) {
         const GpuProgram* program = call.material->GetShader().OnDevice(output);
@@ -180,7 +194,7 @@ void GraphicsDevice::Draw(const DrawList& calls, const PropertyBlock& passValues
         }
         previous = &call;
         program->Place(call);
-        SetScissor(call.scissor);
+        SetScissor(call.scissor, origin);
         const bool isMirrored = glm::determinant(glm::mat3(call.matrix)) < 0;
         glFrontFace(isMirrored ? GL_CCW : GL_CW);
         call.mesh->OnDevice().Draw(call.firstIndex, call.indexCount);

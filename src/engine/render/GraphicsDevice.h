@@ -8,6 +8,19 @@ namespace Engine {
 class GpuTexture;
 class Window;
 
+// Where a pass draws: a texture, or the picture in the middle of the window.
+struct DrawTarget {
+    DrawTarget(GpuTexture& texture); // not explicit: any texture can be drawn into
+    DrawTarget(unsigned framebuffer, Vector2Int size, Vector2Int origin)
+        : framebuffer(framebuffer), size(size), origin(origin) {}
+
+    bool IsWindow() const { return framebuffer == 0; }
+
+    unsigned framebuffer; // 0 for the window
+    Vector2Int size;
+    Vector2Int origin; // of the picture in the framebuffer
+};
+
 // Carries out draw calls in the OpenGL ES 3.0 context that is current. It must outlive the App that it is handed to,
 // and end before the context does.
 class GraphicsDevice {
@@ -19,19 +32,22 @@ public:
     ~GraphicsDevice();
 
     bool HasWindow() const { return window != nullptr; }
-    // Puts the picture in the middle of the window, between bars, ready to be swapped in.
-    void Show(GpuTexture& picture);
+    // The picture of that size in the middle of the window, ready to be drawn and swapped in. The bars around it are
+    // drawn; what the picture holds is left as it was.
+    DrawTarget WindowPicture(Vector2Int size);
+    // After the last pass into the window.
+    void FinishFrame() const;
 
-    static void Clear(GpuTexture& target, Color color);
+    static void Clear(const DrawTarget& target, Color color);
     static void Copy(GpuTexture& source, GpuTexture& target, const Rect& texels);
 
     // Straight into the target, without depth.
-    void DrawFlat(const DrawList& calls, const PropertyBlock& passValues, GpuTexture& target);
+    void DrawFlat(const DrawList& calls, const PropertyBlock& passValues, const DrawTarget& target);
     // Fills the shadow map.
     void DrawShadows(const DrawList& calls, const PropertyBlock& passValues);
     Asset<Texture> ShadowMap() const { return shadowMap; }
     // With depth and smooth edges. What the target held is lost.
-    void DrawScene(const DrawList& calls, const PropertyBlock& passValues, Color background, GpuTexture& target);
+    void DrawScene(const DrawList& calls, const PropertyBlock& passValues, Color background, const DrawTarget& target);
     // The depth of the last scene that was drawn at that size.
     Asset<Texture> SceneDepth(Vector2Int size);
 
@@ -42,7 +58,7 @@ private:
     struct SceneBuffer;
 
     SceneBuffer& SceneBufferOf(Vector2Int size);
-    void Draw(const DrawList& calls, const PropertyBlock& passValues, Shader::Output output);
+    void Draw(const DrawList& calls, const PropertyBlock& passValues, Shader::Output output, Vector2Int origin = {});
 
     Window* window;
     Asset<Mesh> unitQuad;

@@ -107,6 +107,14 @@ void Image::Set(Vector2Int pixel, Color color) {
         *target = ToByte(color.r);
 }
 
+bool Image::IsOpaque() const {
+    if (format == PixelFormat::Alpha8) return false;
+    if (format != PixelFormat::Rgba8) return true;
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4)
+        if (bytes[alpha] != 255) return false;
+    return true;
+}
+
 Image Image::Converted(PixelFormat target) const {
     if (target == format) return *this;
     Image converted(size, target);

@@ -32,6 +32,8 @@ struct Image {
     Color At(Vector2Int pixel) const;
     void Set(Vector2Int pixel, Color color);
 
+    // Whether no pixel lets anything behind it show through.
+    bool IsOpaque() const;
     // A single-channel format keeps the red channel.
     Image Converted(PixelFormat target) const;
     // The next smaller level of a mipmap chain: half the size, rounded down but never below 1, each pixel the mean of

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PreparedMaterials.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
@@ -38,7 +39,7 @@ void Serializer<PropertyBlock>::Write(const PropertyBlock&, JsonWriter&) {
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Texture, Sprite, RenderTexture, Mesh, Shader, Material>();
-    types.Add<Camera, Light, Renderer, MeshRenderer, SpriteRenderer>();
+    types.Add<Camera, Light, Renderer, MeshRenderer, SpriteRenderer, PreparedMaterials>();
     for (const char* extension : {".png", ".svg"}) Assets::AddFileType(extension, IdOf<Sprite>());
     for (const char* extension : {".shader", ".glsl"}) Assets::AddFileType(extension, IdOf<Shader>());
 }

@@ -79,7 +79,7 @@ Matrix4 ScenePass::DrawShadows() const {
     return glm::scale(glm::translate(Matrix4(), Vector3(0.5f)), Vector3(0.5f)) * worldToClip;
 }
 
-void ScenePass::Draw(const DrawList& calls, RenderTexture& target) const {
+void ScenePass::Draw(const DrawList& calls, const DrawTarget& target) const {
     PropertyBlock values = SharedValues(camera.WorldToClip());
     values.Set("sunDirection", Vector4(lighting.sunRotation * -Axis::Forward, 0));
     values.Set("sunColor", lighting.sun);
@@ -88,7 +88,7 @@ void ScenePass::Draw(const DrawList& calls, RenderTexture& target) const {
     values.Set("shadowMap", device.ShadowMap());
     // Without this matrix every point lies at depth 0, which nothing can shadow.
     if (camera.drawsShadows) values.Set("worldToShadow", DrawShadows());
-    device.DrawScene(calls, values, camera.background, target.OnDevice());
+    device.DrawScene(calls, values, camera.background, target);
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@ namespace Engine {
 
 class Camera;
 class GraphicsDevice;
+struct DrawTarget;
 class RendererSet;
 class RenderTexture;
 struct Lighting;
@@ -21,7 +22,7 @@ public:
 
     // In the order of drawing.
     DrawList VisibleCalls() const;
-    void Draw(const DrawList& calls, RenderTexture& target) const;
+    void Draw(const DrawList& calls, const DrawTarget& target) const;
 
 private:
     // Gives the matrix from the world to the map's coordinates.

@@ -59,10 +59,11 @@ void Sprite::LoadDrawing(std::string text) {
 }
 
 std::shared_ptr<GpuTexture> Sprite::Upload() const {
-    if (drawing.empty()) return std::make_shared<GpuTexture>(pixels, GpuTexture::Mipmaps::Yes);
     Vector2Int rasterSize = size;
     while (std::max(rasterSize.x, rasterSize.y) < LeastRasterSide) rasterSize *= 2;
-    return std::make_shared<GpuTexture>(Image::FromSvg(drawing, rasterSize), GpuTexture::Mipmaps::Yes);
+    const Image image = drawing.empty() ? pixels : Image::FromSvg(drawing, rasterSize);
+    NoteOpacity(image);
+    return std::make_shared<GpuTexture>(image, GpuTexture::Mipmaps::Yes);
 }
 
 } // namespace Engine

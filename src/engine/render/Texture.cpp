@@ -20,6 +20,7 @@ GpuTexture& Texture::OnDevice() const {
 }
 
 std::shared_ptr<GpuTexture> Texture::Upload() const {
+    NoteOpacity(pixels);
     return std::make_shared<GpuTexture>(pixels, GpuTexture::Mipmaps::No);
 }
 

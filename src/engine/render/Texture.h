@@ -21,11 +21,15 @@ public:
 
     // The device's copy, brought up to date. For the drawing code alone.
     GpuTexture& OnDevice() const;
+    // Whether the device's copy lets nothing behind it show through; false until there is one.
+    bool IsOpaque() const { return gpu && isOpaque; }
 
     REFLECT(Texture, DataAsset)
 
 protected:
     virtual std::shared_ptr<GpuTexture> Upload() const;
+    // For Upload, with the pixels that it sends.
+    void NoteOpacity(const Image& uploaded) const { isOpaque = uploaded.IsOpaque(); }
 
     Vector2Int size{1};
     PixelFormat format = PixelFormat::Rgba8;
@@ -33,6 +37,7 @@ protected:
 
 private:
     mutable std::shared_ptr<GpuTexture> gpu;
+    mutable bool isOpaque = false;
 };
 
 } // namespace Engine

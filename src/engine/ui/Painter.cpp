@@ -1,6 +1,8 @@
 #include "engine/ui/Painter.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,6 +40,7 @@ void Painter::Begin() {
     mesh.Clear();
     runs.clear();
     masks.clear();
+    coversScreen = false;
 }
 
 void Painter::PaintCanvas(const Canvas& canvas) {
@@ -119,6 +122,8 @@ void Painter::Add(const Quad& quad, std::span<const Plane> cuts) {
     for (Vertex& vertex : polygon) vertex.position = matrix * Vector4(vertex.position, 1);
     Cut(masks);
     if (polygon.size() < 3) return;
+    const bool isOpaque = color.a >= 1 && quad.glyphEdge == 0 && (!quad.texture || quad.texture->IsOpaque());
+    if (space == Space::Screen && isOpaque && !coversScreen) coversScreen = PolygonCoversScreen();
 
     const Material* material = &MaterialFor(quad);
     if (runs.empty() || runs.back().texture != quad.texture || runs.back().material != material)
@@ -145,6 +150,23 @@ void Painter::Cut(std::span<const Plane> planes) {
         }
         polygon.erase(polygon.begin(), polygon.begin() + static_cast<ptrdiff_t>(count));
     }
+}
+
+// The polygon is convex, so it holds the screen when it holds the screen's corners.
+bool Painter::PolygonCoversScreen() const {
+    const Vector2 size = Screen::Size();
+    float turn = 0;
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(size.x, 0), size, Vector2(0, size.y)}) {
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Vector2 from = polygon[i].position;
+            const Vector2 edge = Vector2(polygon[(i + 1) % polygon.size()].position) - from;
+            const Vector2 toCorner = corner - from;
+            const float side = edge.x * toCorner.y - edge.y * toCorner.x;
+            if (side * turn < 0) return false;
+            if (turn == 0) turn = side;
+        }
+    }
+    return turn != 0;
 }
 
 const Material& Painter::MaterialFor(const Quad& quad) {

@@ -33,6 +33,8 @@ public:
     void PaintCanvas(const Canvas& canvas);
     // The calls stay valid until the next Begin.
     void Finish(DrawList& calls);
+    // On the screen, whether one opaque shape since Begin hides all of it.
+    bool CoversScreen() const { return coversScreen; }
 
     // For Graphic::Paint. The cuts are in the graphic's space too.
     void Add(const Quad& quad, std::span<const Plane> cuts = {});
@@ -42,6 +44,7 @@ private:
     void PushMask(const Rect& rect, bool isRound);
     void PushRoundMask(const Rect& rect);
     void Cut(std::span<const Plane> planes);
+    bool PolygonCoversScreen() const;
     const Material& MaterialFor(const Quad& quad);
 
     Space space;
@@ -55,6 +58,7 @@ private:
     float alpha = 1;
     std::vector<Plane> masks;
     std::vector<Vertex> polygon;
+    bool coversScreen = false;
 };
 
 } // namespace Engine

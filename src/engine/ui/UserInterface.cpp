@@ -31,6 +31,7 @@ UserInterface::UserInterface() : overlay(std::make_unique<Painter>(Painter::Spac
         for (const Canvas* canvas : DrawingOrder())
             if (canvas->Root().mode != Canvas::Mode::World) overlay->PaintCanvas(*canvas);
         overlay->Finish(calls);
+        if (overlay->CoversScreen()) Graphics::CoverScreen();
     });
 }
 

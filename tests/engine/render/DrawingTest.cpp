@@ -12,6 +12,8 @@
 #include "engine/scene/Scenes.h"
 #include "support/Harness.h"
 
+#include <GLES3/gl3.h>
+
 namespace Engine {
 namespace {
 
@@ -48,6 +50,14 @@ Harness::Options Studio(bool graphics) {
 
 MeshRenderer& Cube() {
     return Scenes::Active().Find("Cube")->RequireComponent<MeshRenderer>();
+}
+
+// What the window shows, before it is swapped in.
+Image WindowPixels(Vector2Int size) {
+    Image pixels(size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return pixels;
 }
 
 Color SeenAt(const Vector3& point) {
@@ -101,6 +111,49 @@ TEST(Drawing, PostProcessComesBeforeTheOverlay) {
     const Image frame = harness.CaptureFrame();
     EXPECT_THAT(frame.At({5, 5}), IsColor(Color::White()));
     EXPECT_THAT(frame.At({15, 5}), IsColor(Red));
+}
+
+TEST(Drawing, TheWindowShowsTheCapturedPictureInItsMiddleBetweenBars) {
+    Harness::Options options = Studio(true);
+    options.showsFrames = true;
+    options.windowMargin = {10, 6};
+    Harness harness(options);
+    const Asset<Mesh> quad = Mesh::Quad({{0, 0}, {90, 160}});
+    const Material veil("Unlit");
+    Graphics::OnDrawOverlay().Subscribe([&](DrawList& calls) {
+        calls.push_back({.mesh = quad.Get(), .material = &veil, .tint = Red, .scissor = Rect{{0, 150}, {10, 160}}});
+    });
+    harness.Step();
+    const Image window = WindowPixels(options.screenSize + options.windowMargin);
+
+    const Image picture = harness.CaptureFrame();
+    EXPECT_THAT(picture.At({5, 155}), IsColor(Red));
+    int differing = 0;
+    for (int y = 0; y < picture.size.y; ++y)
+        for (int x = 0; x < picture.size.x; ++x)
+            differing +=
+                glm::any(glm::greaterThan(glm::abs(window.At(Vector2Int(x, y) + options.windowMargin / 2).ToVector() -
+                                                   picture.At({x, y}).ToVector()),
+                                          Vector4(0.01f)));
+    EXPECT_EQ(differing, 0);
+    for (const Vector2Int& bar : {Vector2Int(2, 80), Vector2Int(97, 80), Vector2Int(45, 1), Vector2Int(45, 164)})
+        EXPECT_THAT(window.At(bar), IsColor({0.05f, 0.08f, 0.15f, 1})) << bar.x << ", " << bar.y;
+}
+
+TEST(Drawing, PreparingAMaterialForAnyPassDrawsNothing) {
+    Harness::Options options = Studio(true);
+    options.showsFrames = true;
+    Harness harness(options);
+    Cube().materials.push_back(Assets::Load<Material>("materials/Veil"));
+    harness.Step();
+    const Image window = WindowPixels(options.screenSize);
+    const Image picture = harness.CaptureFrame();
+    for (const Graphics::Pass pass :
+         {Graphics::Pass::Flat, Graphics::Pass::Scene, Graphics::Pass::Shadow, Graphics::Pass::Screen})
+        for (const Asset<Material>& material : {MakeAsset<Material>("Lit"), Assets::Load<Material>("materials/Veil")})
+            Graphics::Prepare(*material, pass);
+    EXPECT_EQ(WindowPixels(options.screenSize).bytes, window.bytes);
+    EXPECT_EQ(harness.CaptureFrame().bytes, picture.bytes);
 }
 
 TEST(Drawing, ACameraFillsItsTextureWithItsLayersAlone) {

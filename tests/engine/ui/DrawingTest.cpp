@@ -80,6 +80,33 @@ TEST(Canvas, InTheWorldIsSeenThroughTheCamera) {
     EXPECT_EQ(frame.At(Middle), Color::Black());
 }
 
+TEST(Canvas, AnOpaquePictureOverTheWholeScreenHidesTheCameras) {
+    struct Watched : Component, IPostProcess {
+        const Material* PostProcessMaterial() const override {
+            ++draws;
+            return nullptr;
+        }
+        mutable int draws = 0;
+    };
+    UIFixture ui(R"(
+        "Opaque": {"components": {"RectTransform": "Stretch", "Picture": {}}},
+        "Faint": {"components": {"RectTransform": "Stretch", "Picture": {"color": "#ffffff@0.99"}}},
+        "Smaller": {"components": {"RectTransform": {"size": [1070, 1910]}, "Picture": {}}},
+        "Holed": {"components": {"RectTransform": "Stretch", "Picture": {"sprite": "sprites/Holed.svg"}}})",
+                 {.graphics = true,
+                  .files = {{"sprites/Holed.svg",
+                             R"(<svg width="8" height="8"><rect width="8" height="4" fill="#fff"/></svg>)"}}});
+    const Watched& camera = GameObject::Create("Camera").AddComponent<Camera>().gameObject->AddComponent<Watched>();
+    for (const char* shown : {"Opaque", "Faint", "Smaller", "Holed"}) {
+        for (const char* each : {"Opaque", "Faint", "Smaller", "Holed"}) ui[each].SetActive(each == std::string(shown));
+        const int before = camera.draws;
+        const Image frame = ui.CaptureFrame();
+        const bool isHidden = shown == std::string("Opaque");
+        EXPECT_EQ(camera.draws - before, isHidden ? 0 : 1) << shown;
+        if (isHidden) EXPECT_EQ(CountPixels(frame, Color::White()), frame.size.x * frame.size.y);
+    }
+}
+
 TEST(Text, ShowsOnlyItsVisibleCharactersInTheirColours) {
     UIFixture ui(R"("Label": {"components": {"Text": {
         "text": "雪<color=#ff0000>B</color>", "fontSize": 200, "outline": 0.1, "outlineColor": "#0000ff"}}})",
