@@ -58,7 +58,8 @@ TEST_F(ProgramTest, PlaysFromAnyFolderAndQuitsCleanlyOnASignal) {
         bool saves;
     };
     // Once while it loads, and twice once the first scene has taken over, when quitting saves the game: a closed
-    // terminal ends it as a request to end does.
+    // terminal ends it as a request to end does. File times move in clock ticks, so the signal waits a little after
+    // the mark it is compared with, or a save in answer to it could bear the mark's own time.
     const Case cases[] = {{"INT", "[ -d borvale ]", false},
                           {"TERM", "grep -qs HasShownStoryTelling borvale/Preferences.json", true},
                           {"HUP", "grep -qs HasShownStoryTelling borvale/Preferences.json", true}};
@@ -66,7 +67,7 @@ TEST_F(ProgramTest, PlaysFromAnyFolderAndQuitsCleanlyOnASignal) {
         SCOPED_TRACE(each.signal);
         const ShellResult result = Run(fmt::format(R"(
             rm -rf borvale signalled
-            (until {}; do kill -0 $$ || exit; sleep 0.1; done; sleep 1; touch signalled; kill -{} $$) &
+            (until {}; do kill -0 $$ || exit; sleep 0.1; done; sleep 1; touch signalled; sleep 0.1; kill -{} $$) &
             exec env --default-signal SDL_VIDEODRIVER=offscreen "$borvale")",
                                                    each.isReady, each.signal));
         EXPECT_EQ(result.exitCode, 0) << result.output;
