@@ -175,6 +175,14 @@ Asset<Texture> GraphicsDevice::SceneDepth(Vector2Int size) {
     return buffer.depthCopy;
 }
 
+std::shared_ptr<GpuProgram> GraphicsDevice::Program(const std::string& vertexSource,
+                                                    const std::string& fragmentSource) {
+    auto key = std::pair(vertexSource, fragmentSource);
+    if (const auto found = programs.find(key); found != programs.end()) return found->second;
+    auto program = std::make_shared<GpuProgram>(vertexSource, fragmentSource);
+    return programs.emplace(std::move(key), std::move(program)).first->second;
+}
+
 GraphicsDevice::SceneBuffer& GraphicsDevice::SceneBufferOf(Vector2Int size) {
     for (const auto& buffer : sceneBuffers)
         if (buffer->size == size) return *buffer;

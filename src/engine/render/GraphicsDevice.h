@@ -3,8 +3,11 @@
 #include "engine/render/DrawCall.h"
 #include "engine/render/Shader.h"
 
+#include <map>
+
 namespace Engine {
 
+class GpuProgram;
 class GpuTexture;
 class Window;
 
@@ -54,6 +57,11 @@ public:
     // The square from (0, 0) to (1, 1).
     const Mesh& UnitQuad() const { return *unitQuad; }
 
+    // Compiled once while the device lasts, for whichever shader asks: a software rasteriser keeps the code that it
+    // generated for each kind of pass with the program, so that a shader loaded again for the next scene, or by
+    // another material, need not wait for all of it again. Throws the compiler's message.
+    std::shared_ptr<GpuProgram> Program(const std::string& vertexSource, const std::string& fragmentSource);
+
 private:
     struct SceneBuffer;
 
@@ -64,7 +72,8 @@ private:
     Asset<Mesh> unitQuad;
     Asset<Texture> white;
     Asset<Texture> shadowMap;
-    std::vector<std::unique_ptr<SceneBuffer>> sceneBuffers; // the newest last
+    std::vector<std::unique_ptr<SceneBuffer>> sceneBuffers;                              // the newest last
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<GpuProgram>> programs; // by their sources
 };
 
 } // namespace Engine

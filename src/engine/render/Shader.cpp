@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/GpuProgram.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Assets.h"
 
 #include <sstream>
@@ -43,8 +45,11 @@ GpuProgram* Shader::OnDevice(Output output) const {
     if (program) return program->get();
     const std::string version = "#version 300 es\n";
     const std::string fragment = output == Output::Color ? common + fragmentStage : "void main() {}\n";
+    const std::string vertex = version + "#define VERTEX\n" + common + vertexStage;
     try {
-        program = std::make_shared<GpuProgram>(version + "#define VERTEX\n" + common + vertexStage, version + fragment);
+        GraphicsDevice* device = Graphics::Device();
+        program = device ? device->Program(vertex, version + fragment)
+                         : std::make_shared<GpuProgram>(vertex, version + fragment);
     } catch (const Error& error) {
         program = nullptr;
         Log::Error("{}: {}", address, error.what());

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/model/Model.h"
@@ -22,6 +23,9 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr Color Red{1, 0, 0, 1};
+constexpr std::string_view GainShader =
+    "#include \"Blit.glsl\"\nuniform int _Gain;\n#pragma fragment\n"
+    "void main() { fragment = vec4(texture(_MainTex, texCoord).r * float(_Gain), 0, 0, 1); }";
 
 auto IsColor(Color expected) {
     return testing::ResultOf([](Color color) { return color.ToVector(); }, IsNear(expected.ToVector(), 0.02f));
@@ -43,9 +47,8 @@ Harness::Options Studio(bool graphics) {
                   {"sprites/Flag.svg",
                    R"(<svg width="8" height="8" data-border="2"><rect width="8" height="4" fill="#ff0000"/></svg>)"},
                   {"shaders/Broken.shader", "#include \"Blit.glsl\"\n#pragma fragment\nvoid main() { oops; }"},
-                  {"shaders/Gain.shader",
-                   "#include \"Blit.glsl\"\nuniform int _Gain;\n#pragma fragment\n"
-                   "void main() { fragment = vec4(texture(_MainTex, texCoord).r * float(_Gain), 0, 0, 1); }"}}};
+                  {"shaders/Gain.shader", std::string(GainShader)},
+                  {"shaders/SameGain.shader", std::string(GainShader)}}};
 }
 
 MeshRenderer& Cube() {
@@ -207,6 +210,17 @@ TEST(Drawing, ABrokenShaderIsReportedOnceWithItsLine) {
     RenderTexture target({2, 2});
     for (int i = 0; i < 2; ++i) Graphics::Blit(nullptr, target, Material("Broken"));
     EXPECT_THAT(harness.TakeErrors(), ElementsAre(testing::ContainsRegex("Broken.shader: 0:3")));
+}
+
+// As when a scene loads a shader again that the last one had compiled: the program is compiled once while the device
+// lasts, and what the rasteriser generated for it is not generated again.
+TEST(Drawing, ShadersOfOneSourceShareTheirCompiledProgram) {
+    Harness harness(Studio(true));
+    const GpuProgram* first = Shader::Find("Gain")->OnDevice(Shader::Output::Color);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Shader::Find("SameGain")->OnDevice(Shader::Output::Color), first);
+    EXPECT_NE(Shader::Find("SameGain")->OnDevice(Shader::Output::DepthOnly), first);
+    EXPECT_NE(Shader::Find("Unlit")->OnDevice(Shader::Output::Color), first);
 }
 
 TEST(Drawing, VisibilityAndProjectionNeedNoDevice) {
