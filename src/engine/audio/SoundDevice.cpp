@@ -1,16 +1,22 @@
 #include "engine/audio/SoundDevice.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <future>
+
 namespace Engine {
 
 struct Samples {
+    std::filesystem::path path;
+    std::future<void> decoded; // the decoding thread's, until it is first played
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
+    std::string error; // why there is no chunk
 };
 
 namespace {
@@ -46,6 +52,15 @@ void QuietAlsa() {
 } // namespace
 
 SoundDevice::~SoundDevice() {
+    if (decoding.joinable()) {
+        {
+            const std::scoped_lock lock(decodingLock);
+            isClosing = true;
+            toDecode.clear(); // what is left is never played
+        }
+        decodingWakes.notify_one();
+        decoding.join();
+    }
     if (!isOpen) return;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
@@ -70,13 +85,42 @@ void SoundDevice::Open() {
 
 std::shared_ptr<Samples> SoundDevice::Decode(const std::filesystem::path& path) {
     auto samples = std::make_shared<Samples>();
-    samples->chunk.reset(Mix_LoadWAV(path.c_str()));
-    if (!samples->chunk) Fail("{}", Mix_GetError());
+    samples->path = path;
+    std::packaged_task<void()> decode([samples] {
+        samples->chunk.reset(Mix_LoadWAV(samples->path.c_str()));
+        if (!samples->chunk) samples->error = Mix_GetError(); // SDL keeps the error of each thread apart
+    });
+    samples->decoded = decode.get_future();
+    {
+        const std::scoped_lock lock(decodingLock);
+        toDecode.emplace_back([task = std::make_shared<decltype(decode)>(std::move(decode))] { (*task)(); });
+        if (!decoding.joinable()) decoding = std::thread(&SoundDevice::DecodeInTurn, this);
+    }
+    decodingWakes.notify_one();
     return samples;
 }
 
-Voice SoundDevice::Play(const Samples& samples, float volume, bool loop) {
+void SoundDevice::DecodeInTurn() {
+    std::unique_lock lock(decodingLock);
+    while (true) {
+        decodingWakes.wait(lock, [this] { return isClosing || !toDecode.empty(); });
+        if (isClosing) return;
+        const std::function<void()> next = std::move(toDecode.front());
+        toDecode.pop_front();
+        lock.unlock();
+        next();
+        lock.lock();
+    }
+}
+
+Voice SoundDevice::Play(Samples& samples, float volume, bool loop) {
     const Voice voice{++lastVoice};
+    if (samples.decoded.valid()) {
+        samples.decoded.wait();
+        samples.decoded = {};
+        if (!samples.chunk) Log::Error("{}: {}", samples.path.string(), samples.error);
+    }
+    if (!samples.chunk) return voice;
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return voice;
     voices.at(channel) = voice;

@@ -3,8 +3,13 @@
 #include "engine/audio/Limiter.h"
 
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace Engine {
 
@@ -25,9 +30,11 @@ public:
     // Throws when there is no sound card. The other functions need an open device.
     void Open();
 
+    // Decoded on a thread of the device's own, one clip after another, so that loading need not wait for every sound
+    // of the game: playing waits for that clip alone. What cannot be decoded is told once, when it is first played.
     std::shared_ptr<Samples> Decode(const std::filesystem::path& path);
     // While every channel is busy, the sound is left out.
-    Voice Play(const Samples& samples, float volume, bool loop);
+    Voice Play(Samples& samples, float volume, bool loop);
     void SetVolume(Voice voice, float volume);
     // Fades out just slowly enough not to click.
     void Stop(Voice voice);
@@ -37,6 +44,14 @@ private:
 
     // Negative when another voice has taken it over.
     int ChannelOf(Voice voice) const;
+    void DecodeInTurn();
+
+    // Of the decoding thread, which ends before the device closes.
+    std::mutex decodingLock;
+    std::condition_variable decodingWakes;
+    std::deque<std::function<void()>> toDecode;
+    bool isClosing = false;
+    std::thread decoding;
 
     bool isOpen = false;
     int lastVoice = 0;
