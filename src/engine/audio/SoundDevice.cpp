@@ -86,14 +86,16 @@ void SoundDevice::Open() {
 std::shared_ptr<Samples> SoundDevice::Decode(const std::filesystem::path& path) {
     auto samples = std::make_shared<Samples>();
     samples->path = path;
-    std::packaged_task<void()> decode([samples] {
-        samples->chunk.reset(Mix_LoadWAV(samples->path.c_str()));
-        if (!samples->chunk) samples->error = Mix_GetError(); // SDL keeps the error of each thread apart
-    });
-    samples->decoded = decode.get_future();
+    // A promise rather than a packaged task, whose shared state would keep the clip that it decodes for good.
+    auto decoded = std::make_shared<std::promise<void>>();
+    samples->decoded = decoded->get_future();
     {
         const std::scoped_lock lock(decodingLock);
-        toDecode.emplace_back([task = std::make_shared<decltype(decode)>(std::move(decode))] { (*task)(); });
+        toDecode.emplace_back([samples, decoded] {
+            samples->chunk.reset(Mix_LoadWAV(samples->path.c_str()));
+            if (!samples->chunk) samples->error = Mix_GetError(); // SDL keeps the error of each thread apart
+            decoded->set_value();
+        });
         if (!decoding.joinable()) decoding = std::thread(&SoundDevice::DecodeInTurn, this);
     }
     decodingWakes.notify_one();
