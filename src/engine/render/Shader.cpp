@@ -41,15 +41,14 @@ void Shader::LoadFile(const std::filesystem::path& path) {
 }
 
 GpuProgram* Shader::OnDevice(Output output) const {
+    GraphicsDevice* device = Graphics::Device();
+    if (!device) return nullptr;
     auto& program = programs.at(static_cast<size_t>(output));
     if (program) return program->get();
     const std::string version = "#version 300 es\n";
     const std::string fragment = output == Output::Color ? common + fragmentStage : "void main() {}\n";
-    const std::string vertex = version + "#define VERTEX\n" + common + vertexStage;
     try {
-        GraphicsDevice* device = Graphics::Device();
-        program = device ? device->Program(vertex, version + fragment)
-                         : std::make_shared<GpuProgram>(vertex, version + fragment);
+        program = device->Program(version + "#define VERTEX\n" + common + vertexStage, version + fragment);
     } catch (const Error& error) {
         program = nullptr;
         Log::Error("{}: {}", address, error.what());

@@ -31,7 +31,8 @@ public:
 
     // Shadows are cast with the vertex stage alone, so they follow whatever it does to the mesh.
     enum class Output { Color, DepthOnly };
-    // Compiled on first use. Null, after one logged error, when that fails. For the drawing code alone.
+    // Compiled on first use, once while the graphics device lasts. Null without a device, and after one logged error
+    // when compiling fails. For the drawing code alone.
     GpuProgram* OnDevice(Output output) const;
 
 private:
