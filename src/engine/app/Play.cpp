@@ -39,10 +39,7 @@ void Play(const Game& game, const std::string& title, const std::string& dataFol
 
     while (!window.IsClosed()) {
         Guarded([&] { app.RunFrame(); });
-        if (window.IsMinimized())
-            window.SleepWhileMinimized();
-        else
-            window.Swap();
+        if (window.IsMinimized()) window.SleepWhileMinimized();
     }
     app.Quit();
 }

@@ -79,4 +79,11 @@ GLuint GpuTexture::Framebuffer() {
     Fail("The graphics device cannot draw into this texture of {} x {}", size.x, size.y);
 }
 
+void GpuTexture::AttachAsColor(GLenum framebufferTarget) const {
+    if (attachment != GL_COLOR_ATTACHMENT0) Fail("A depth texture cannot take colour");
+    glFramebufferTexture2D(framebufferTarget, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (glCheckFramebufferStatus(framebufferTarget) != GL_FRAMEBUFFER_COMPLETE)
+        Fail("The graphics device cannot draw with depth into this texture of {} x {}", size.x, size.y);
+}
+
 } // namespace Engine

@@ -19,6 +19,8 @@ public:
     void Bind(int unit) const;
     // Throws when the device cannot draw into this format.
     GLuint Framebuffer();
+    // Into the bound framebuffer, which brings its own depth. Throws unless the two can be drawn into together.
+    void AttachAsColor(GLenum framebufferTarget) const;
 
     const Vector2Int size;
 

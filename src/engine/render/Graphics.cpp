@@ -98,8 +98,9 @@ void Graphics::DrawFrame() {
         if (camera->targetTexture) Guarded([&] { camera->Render(); });
     // Copying a finished picture into the window would convert every pixel to the window's format.
     if (!device->HasWindow()) return;
+    device->ShowFrame();
     Guarded([&] { DrawScreen(device->WindowPicture(Screen::Size())); });
-    device->FinishFrame();
+    device->EndFrame();
 }
 
 std::vector<Camera*> Graphics::CamerasByDepth() const {
@@ -143,7 +144,7 @@ void Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelF
     // would convert its pixels.
     if (steps.empty() && (format != PixelFormat::Rgba8 || target.IsWindow()))
         steps.push_back(&Statics::Get<CopyMaterials>().replace);
-    if (steps.empty()) return pass.Draw(calls, target);
+    if (steps.empty()) return pass.Draw(calls, *target.texture);
 
     Asset<RenderTexture> picture = RenderTexture::Temporary(target.size);
     pass.Draw(calls, picture->OnDevice());

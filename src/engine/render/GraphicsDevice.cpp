@@ -8,6 +8,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -78,32 +80,24 @@ bool SharesUniforms(const DrawCall& first, const DrawCall& second) {
 
 } // namespace
 
-// Colour and depth, for the cameras of one size.
+// The depth for the scenes of one size. A scene is drawn straight into its texture, which is attached for the pass:
+// a copy out of a buffer of its own would have a software rasteriser wait for the whole scene on the calling thread.
 struct GraphicsDevice::SceneBuffer {
     explicit SceneBuffer(Vector2Int size) : size(size) {
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        Attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        Attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    }
-
-    void Attach(GLuint buffer, GLenum storage, GLenum attachment) const {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, storage, size.x, size.y);
-        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    }
-
-    void CopyTo(const DrawTarget& target, GLbitfield planes) const {
-        CopyBetween(framebuffer, target.framebuffer, {0, 0, size}, planes, target.origin);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
 
     Vector2Int size;
     GlFramebuffer framebuffer;
-    GlRenderbuffer color;
     GlRenderbuffer depth;
     Asset<Texture> depthCopy = MakeAsset<DepthTexture>(size, GpuTexture::Depth::Plain);
 };
 
-DrawTarget::DrawTarget(GpuTexture& texture) : framebuffer(texture.Framebuffer()), size(texture.size), origin() {}
+DrawTarget::DrawTarget(GpuTexture& texture)
+    : framebuffer(texture.Framebuffer()), texture(&texture), size(texture.size), origin() {}
 
 GraphicsDevice::GraphicsDevice(Window* window)
     : window(window),
@@ -124,9 +118,15 @@ DrawTarget GraphicsDevice::WindowPicture(Vector2Int size) {
     return {0, size, (windowSize - size) / 2};
 }
 
-void GraphicsDevice::FinishFrame() const {
-    // A display takes the picture once it is finished, and a software rasteriser's swap waits for that. Nothing waits
-    // for an offscreen window, whose drawing would then run on into the next frame's work.
+void GraphicsDevice::EndFrame() {
+    glFlush();
+    isFrameUnshown = true;
+}
+
+void GraphicsDevice::ShowFrame() {
+    if (!std::exchange(isFrameUnshown, false) || window->IsMinimized()) return;
+    window->Swap();
+    // An offscreen window's swap waits for nothing, and its drawing would run on into the next frame's.
     if (window->IsOffscreen()) glFinish();
 }
 
@@ -159,19 +159,21 @@ void GraphicsDevice::DrawShadows(const DrawList& calls, const PropertyBlock& pas
 }
 
 void GraphicsDevice::DrawScene(const DrawList& calls, const PropertyBlock& passValues, Color background,
-                               const DrawTarget& target) {
+                               GpuTexture& target) {
     const SceneBuffer& buffer = SceneBufferOf(target.size);
     BeginPass(buffer.framebuffer, buffer.size);
+    target.AttachAsColor(GL_DRAW_FRAMEBUFFER);
     ClearPass((background * background.a).WithAlpha(background.a));
     glEnable(GL_DEPTH_TEST);
     glCullFace(GL_BACK);
     Draw(calls, passValues, Shader::Output::Color);
-    buffer.CopyTo(target, GL_COLOR_BUFFER_BIT);
+    // Keeps no texture alive that the next scene of this size does not draw into.
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
 }
 
 Asset<Texture> GraphicsDevice::SceneDepth(Vector2Int size) {
     const SceneBuffer& buffer = SceneBufferOf(size);
-    buffer.CopyTo(buffer.depthCopy->OnDevice(), GL_DEPTH_BUFFER_BIT);
+    CopyBetween(buffer.framebuffer, buffer.depthCopy->OnDevice().Framebuffer(), {0, 0, size}, GL_DEPTH_BUFFER_BIT);
     return buffer.depthCopy;
 }
 

@@ -19,7 +19,8 @@ struct DrawTarget {
 
     bool IsWindow() const { return framebuffer == 0; }
 
-    unsigned framebuffer; // 0 for the window
+    unsigned framebuffer;          // 0 for the window
+    GpuTexture* texture = nullptr; // null for the window
     Vector2Int size;
     Vector2Int origin; // of the picture in the framebuffer
 };
@@ -35,11 +36,14 @@ public:
     ~GraphicsDevice();
 
     bool HasWindow() const { return window != nullptr; }
-    // The picture of that size in the middle of the window, ready to be drawn and swapped in. The bars around it are
-    // drawn; what the picture holds is left as it was.
+    // The picture of that size in the middle of the window, ready to be drawn. The bars around it are drawn; what the
+    // picture holds is left as it was.
     DrawTarget WindowPicture(Vector2Int size);
-    // After the last pass into the window.
-    void FinishFrame() const;
+    // After the last pass into the window: the frame is finished while the next one is worked out, and shown by
+    // ShowFrame. A software rasteriser draws on its own threads, but waits for them before a frame can be shown.
+    void EndFrame();
+    // Shows the frame that ended last, once it is finished. Before the next frame draws into the window.
+    void ShowFrame();
 
     static void Clear(const DrawTarget& target, Color color);
     static void Copy(GpuTexture& source, GpuTexture& target, const Rect& texels);
@@ -49,8 +53,8 @@ public:
     // Fills the shadow map.
     void DrawShadows(const DrawList& calls, const PropertyBlock& passValues);
     Asset<Texture> ShadowMap() const { return shadowMap; }
-    // With depth and smooth edges. What the target held is lost.
-    void DrawScene(const DrawList& calls, const PropertyBlock& passValues, Color background, const DrawTarget& target);
+    // With depth, straight into the target. What the target held is lost.
+    void DrawScene(const DrawList& calls, const PropertyBlock& passValues, Color background, GpuTexture& target);
     // The depth of the last scene that was drawn at that size.
     Asset<Texture> SceneDepth(Vector2Int size);
 
@@ -69,6 +73,7 @@ private:
     void Draw(const DrawList& calls, const PropertyBlock& passValues, Shader::Output output, Vector2Int origin = {});
 
     Window* window;
+    bool isFrameUnshown = false;
     Asset<Mesh> unitQuad;
     Asset<Texture> white;
     Asset<Texture> shadowMap;

@@ -79,7 +79,7 @@ Matrix4 ScenePass::DrawShadows() const {
     return glm::scale(glm::translate(Matrix4(), Vector3(0.5f)), Vector3(0.5f)) * worldToClip;
 }
 
-void ScenePass::Draw(const DrawList& calls, const DrawTarget& target) const {
+void ScenePass::Draw(const DrawList& calls, GpuTexture& target) const {
     PropertyBlock values = SharedValues(camera.WorldToClip());
     values.Set("sunDirection", Vector4(lighting.sunRotation * -Axis::Forward, 0));
     values.Set("sunColor", lighting.sun);

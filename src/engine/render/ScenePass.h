@@ -7,7 +7,7 @@ namespace Engine {
 
 class Camera;
 class GraphicsDevice;
-struct DrawTarget;
+class GpuTexture;
 class RendererSet;
 class RenderTexture;
 struct Lighting;
@@ -22,7 +22,7 @@ public:
 
     // In the order of drawing.
     DrawList VisibleCalls() const;
-    void Draw(const DrawList& calls, const DrawTarget& target) const;
+    void Draw(const DrawList& calls, GpuTexture& target) const;
 
 private:
     // Gives the matrix from the world to the map's coordinates.

@@ -174,6 +174,26 @@ TEST(Drawing, ACameraFillsItsTextureWithItsLayersAlone) {
     EXPECT_THAT(icon.At({2, 2}), IsColor(Color::Clear()));
 }
 
+// Scenes of one size share their depth, and each is drawn into its own texture.
+TEST(Drawing, CamerasOfOneSizeEachKeepTheirOwnPicture) {
+    Harness harness(Studio(true));
+    Cube().gameObject->layer = {6};
+    const auto portrait = [&](const char* name, LayerMask layers) -> Camera& {
+        Camera& camera = GameObject::Create(name).AddComponent<Camera>();
+        camera.CopyFrom(Camera::Main());
+        camera.transform->LookAt({0, 4, 0});
+        camera.background = Red;
+        camera.cullingMask = layers;
+        camera.targetTexture = MakeAsset<RenderTexture>(Vector2Int(64));
+        return camera;
+    };
+    const Camera& cube = portrait("Cube portrait", LayerMask::Of({6}));
+    const Camera& empty = portrait("Empty portrait", LayerMask::Of({7}));
+    harness.Step();
+    EXPECT_THAT(cube.targetTexture->Read().At({32, 32}), IsColor(Color::White()));
+    EXPECT_THAT(empty.targetTexture->Read().At({32, 32}), IsColor(Red));
+}
+
 TEST(Drawing, BlitsKeepToTheirRectangleAndAreReadBackAsTheyWere) {
     Harness harness(Studio(true));
     const auto flag = Assets::Load<Sprite>("sprites/Flag.svg");
