@@ -294,6 +294,22 @@ TEST(Model, ShapesEncloseTheirVolume) {
     }
 }
 
+TEST(Model, AnOpaqueModelLeavesOutWhatItsClosedConvexPiecesEnclose) {
+    const std::tuple<std::string, bool, size_t> cases[] = {
+        {R"({"box": 2}, {"box": 1})", true, 12},
+        {R"({"box": 2}, {"box": 1})", false, 24},
+        {R"({"box": 2}, {"box": 1, "position": [1, 0, 0]})", true, 22},             // all but its face within
+        {R"({"torus": [2, 0.5]}, {"box": 0.2, "position": [2, 0, 0]})", true, 108}, // a ring is not convex
+    };
+    for (const auto& [parts, isOpaque, triangles] : cases) {
+        SCOPED_TRACE(parts);
+        const Harness harness(
+            {.files = {{"Shape.json",
+                        fmt::format(R"({{"$type": "Model", "opaque": {}, "parts": [{}]}})", isOpaque, parts)}}});
+        EXPECT_EQ(Assets::Load<Mesh>("Shape")->indices.size(), 3 * triangles);
+    }
+}
+
 TEST(Terrain, HeightsMatchTheMapAndTheDrawnSurface) {
     const Harness harness({.game = {.firstScene = "Island"}, .graphics = true});
     const Terrain& terrain = *Scenes::FindComponent<Terrain>();

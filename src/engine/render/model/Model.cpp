@@ -4,7 +4,8 @@ namespace Engine {
 
 void Model::OnLoaded() {
     Clear();
-    AddTriangles(BuildParts(parts, {}));
+    const std::vector<Vertex> triangles = BuildParts(parts, {});
+    AddTriangles(opaque ? WithoutEnclosed(triangles) : triangles);
     Apply();
 }
 

@@ -21,8 +21,9 @@ public:
     void OnLoaded() override;
 
     std::vector<ModelPart> parts;
+    bool opaque = false; // never seen through, so what lies inside one of its closed, convex pieces is left out
 
-    REFLECT(Model, Mesh, parts)
+    REFLECT(Model, Mesh, parts, opaque)
 };
 
 } // namespace Engine

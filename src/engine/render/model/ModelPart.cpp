@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <map>
+#include <numeric>
 #include <utility>
 
 namespace Engine {
@@ -195,6 +196,86 @@ Vertices ModelPart::Build(Style style) const {
     vertices = Moved(std::move(vertices), glm::translate(Pose(position, rotation, scale), lift));
     Paint(vertices, *this);
     return WithCopies(std::move(vertices), *this);
+}
+
+namespace {
+
+// Triangles that share a corner, as lists of their numbers.
+std::vector<std::vector<size_t>> PiecesOf(const Vertices& vertices) {
+    std::vector<size_t> joinedTo(vertices.size() / 3);
+    std::iota(joinedTo.begin(), joinedTo.end(), 0);
+    const auto root = [&](size_t triangle) {
+        while (joinedTo[triangle] != triangle) triangle = joinedTo[triangle] = joinedTo[joinedTo[triangle]];
+        return triangle;
+    };
+    std::map<Spot, size_t> firstAt;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const auto [first, isNew] = firstAt.try_emplace(SpotOf(vertices[i].position), i / 3);
+        if (!isNew) joinedTo[root(i / 3)] = root(first->second);
+    }
+    std::map<size_t, std::vector<size_t>> pieces;
+    for (size_t triangle = 0; triangle < joinedTo.size(); ++triangle) pieces[root(triangle)].push_back(triangle);
+    std::vector<std::vector<size_t>> lists;
+    for (auto& [root, triangles] : pieces) lists.push_back(std::move(triangles));
+    return lists;
+}
+
+// The planes of a piece that is closed and convex, each as a normal and an offset that are negative inside; none for
+// any other piece.
+std::vector<Vector4> SolidPlanes(const Vertices& vertices, const std::vector<size_t>& triangles) {
+    constexpr float Tolerance = 1e-4f;
+    std::map<std::pair<Spot, Spot>, int> edges;
+    Vector3 centre;
+    for (const size_t triangle : triangles) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Spot from = SpotOf(vertices[3 * triangle + corner].position);
+            const Spot to = SpotOf(vertices[3 * triangle + (corner + 1) % 3].position);
+            ++edges[std::minmax(from, to)];
+            centre += vertices[3 * triangle + corner].position;
+        }
+    }
+    if (std::ranges::any_of(edges, [](const auto& edge) { return edge.second != 2; })) return {};
+    centre /= static_cast<float>(3 * triangles.size());
+    std::vector<Vector4> planes;
+    for (const size_t triangle : triangles) {
+        const Vector3& corner = vertices[3 * triangle].position;
+        Vector3 normal =
+            Normalized(Facing(corner, vertices[3 * triangle + 1].position, vertices[3 * triangle + 2].position));
+        if (glm::dot(normal, centre - corner) > 0) normal = -normal;
+        planes.emplace_back(normal, -glm::dot(normal, corner));
+    }
+    for (const Vector4& plane : planes)
+        for (const size_t triangle : triangles)
+            for (size_t corner = 0; corner < 3; ++corner)
+                if (glm::dot(plane, Vector4(vertices[3 * triangle + corner].position, 1)) > Tolerance) return {};
+    return planes;
+}
+
+} // namespace
+
+Vertices WithoutEnclosed(const Vertices& vertices) {
+    // So far inside that no rounding of the depth can bring a triangle to the surface.
+    constexpr float Margin = 1e-3f;
+    const std::vector<std::vector<size_t>> pieces = PiecesOf(vertices);
+    std::vector<std::vector<Vector4>> solids;
+    for (const std::vector<size_t>& triangles : pieces) solids.push_back(SolidPlanes(vertices, triangles));
+    const auto isWithin = [&](const std::vector<Vector4>& planes, size_t triangle) {
+        return !planes.empty() && std::ranges::all_of(planes, [&](const Vector4& plane) {
+            for (size_t corner = 0; corner < 3; ++corner)
+                if (glm::dot(plane, Vector4(vertices[3 * triangle + corner].position, 1)) > -Margin) return false;
+            return true;
+        });
+    };
+    std::vector<bool> isHidden(vertices.size() / 3);
+    for (size_t piece = 0; piece < pieces.size(); ++piece)
+        for (size_t other = 0; other < pieces.size(); ++other)
+            if (other != piece)
+                for (const size_t triangle : pieces[piece])
+                    if (!isHidden[triangle] && isWithin(solids[other], triangle)) isHidden[triangle] = true;
+    Vertices kept;
+    for (size_t i = 0; i < vertices.size(); ++i)
+        if (!isHidden[i / 3]) kept.push_back(vertices[i]);
+    return kept;
 }
 
 Vertices BuildParts(const std::vector<ModelPart>& parts, const ModelPart::Style& style) {

@@ -80,4 +80,8 @@ struct ModelPart {
 // The triangles of a list of parts. What it throws names the part.
 std::vector<Vertex> BuildParts(const std::vector<ModelPart>& parts, const ModelPart::Style& style);
 
+// Without the triangles that lie wholly inside a closed, convex piece of the same list: in a mesh that is only ever
+// drawn opaque, neither a camera nor the sun can reach them.
+std::vector<Vertex> WithoutEnclosed(const std::vector<Vertex>& vertices);
+
 } // namespace Engine
