@@ -216,8 +216,17 @@ std::vector<std::vector<size_t>> PiecesOf(const Vertices& vertices) {
     std::map<size_t, std::vector<size_t>> pieces;
     for (size_t triangle = 0; triangle < joinedTo.size(); ++triangle) pieces[root(triangle)].push_back(triangle);
     std::vector<std::vector<size_t>> lists;
+    lists.reserve(pieces.size());
     for (auto& [root, triangles] : pieces) lists.push_back(std::move(triangles));
     return lists;
+}
+
+// How far the farthest corner of the triangle lies before the plane.
+float Beyond(const Vector4& plane, const Vertex* corners) {
+    float farthest = -INFINITY;
+    for (int corner = 0; corner < 3; ++corner)
+        farthest = std::max(farthest, glm::dot(plane, Vector4(corners[corner].position, 1)));
+    return farthest;
 }
 
 // The planes of a piece that is closed and convex, each as a normal and an offset that are negative inside; none for
@@ -246,8 +255,7 @@ std::vector<Vector4> SolidPlanes(const Vertices& vertices, const std::vector<siz
     }
     for (const Vector4& plane : planes)
         for (const size_t triangle : triangles)
-            for (size_t corner = 0; corner < 3; ++corner)
-                if (glm::dot(plane, Vector4(vertices[3 * triangle + corner].position, 1)) > Tolerance) return {};
+            if (Beyond(plane, &vertices[3 * triangle]) > Tolerance) return {};
     return planes;
 }
 
@@ -258,12 +266,11 @@ Vertices WithoutEnclosed(const Vertices& vertices) {
     constexpr float Margin = 1e-3f;
     const std::vector<std::vector<size_t>> pieces = PiecesOf(vertices);
     std::vector<std::vector<Vector4>> solids;
+    solids.reserve(pieces.size());
     for (const std::vector<size_t>& triangles : pieces) solids.push_back(SolidPlanes(vertices, triangles));
     const auto isWithin = [&](const std::vector<Vector4>& planes, size_t triangle) {
         return !planes.empty() && std::ranges::all_of(planes, [&](const Vector4& plane) {
-            for (size_t corner = 0; corner < 3; ++corner)
-                if (glm::dot(plane, Vector4(vertices[3 * triangle + corner].position, 1)) > -Margin) return false;
-            return true;
+            return Beyond(plane, &vertices[3 * triangle]) < -Margin;
         });
     };
     std::vector<bool> isHidden(vertices.size() / 3);
