@@ -115,16 +115,31 @@ void Graphics::DrawScreen(const DrawTarget& target) {
     DrawList overlay;
     isScreenCovered = false;
     Guarded([&] { onDrawOverlay(overlay); });
-    if (!isScreenCovered) {
-        const Camera* first = Camera::FindMain();
-        if (!first || first->background.a < 1) GraphicsDevice::Clear(target, Color::Black());
-        for (const Camera* camera : CamerasByDepth())
-            if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, target, PixelFormat::Rgba8); });
-    }
-    device->DrawFlat(overlay, FlatValues(target.size), target);
+    const PropertyBlock values = FlatValues(target.size);
+    if (isScreenCovered) return device->DrawFlat(overlay, values, target);
+
+    // A software rasteriser finishes a scene on other threads, and only when a pass reads it does the caller wait.
+    // Meanwhile the overlay is drawn into a picture of its own, which is laid over the cameras at the end.
+    Asset<RenderTexture> overlayPicture;
+    const auto drawOverlay = [&] {
+        if (overlayPicture || overlay.empty()) return;
+        overlayPicture = RenderTexture::Temporary(target.size);
+        GraphicsDevice::Clear(overlayPicture->OnDevice(), Color::Clear());
+        device->DrawFlat(overlay, values, overlayPicture->OnDevice());
+    };
+    const Camera* first = Camera::FindMain();
+    if (!first || first->background.a < 1) GraphicsDevice::Clear(target, Color::Black());
+    for (const Camera* camera : CamerasByDepth())
+        if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, target, PixelFormat::Rgba8, drawOverlay); });
+    if (!overlayPicture) return device->DrawFlat(overlay, values, target);
+    const DrawCall call{.mesh = &device->UnitQuad(),
+                        .material = &Statics::Get<CopyMaterials>().layOver,
+                        .texture = overlayPicture.Get()};
+    device->DrawFlat({call}, FlatValues({1, 1}), target);
 }
 
-void Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format) {
+void Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format,
+                          const std::function<void()>& whileSceneIsDrawn) {
     if (!device) return;
     const Lighting lighting = lights.empty() ? Lighting() : Lighting(*lights.back());
     const ScenePass pass(*device, renderers, camera, lighting);
@@ -148,6 +163,7 @@ void Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelF
 
     Asset<RenderTexture> picture = RenderTexture::Temporary(target.size);
     pass.Draw(calls, picture->OnDevice());
+    if (whileSceneIsDrawn) whileSceneIsDrawn();
     PropertyBlock values = FlatValues({1, 1});
     for (size_t i = 0; i < steps.size(); ++i) {
         if (camera.rendersDepthTexture && steps[i]->GetShader().Mentions(DepthTextureName))

@@ -7,6 +7,8 @@
 #include "engine/render/RendererSet.h"
 #include "engine/scene/Asset.h"
 
+#include <functional>
+
 namespace Engine {
 
 class Camera;
@@ -65,7 +67,9 @@ private:
 
     std::vector<Camera*> CamerasByDepth() const;
     void DrawScreen(const DrawTarget& target);
-    void DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format);
+    // The work to do once its scene is handed over, before the scene is read.
+    void DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format,
+                    const std::function<void()>& whileSceneIsDrawn = {});
 
     GraphicsDevice* device;
     std::vector<Camera*> cameras;

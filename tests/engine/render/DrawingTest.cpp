@@ -108,12 +108,16 @@ TEST(Drawing, PostProcessComesBeforeTheOverlay) {
     Camera::Main().gameObject->AddComponent<Effect>().material.properties.Set("_Gain", 9);
     const Asset<Mesh> quad = Mesh::Quad({{0, 0}, {20, 20}});
     const Material plain("Unlit");
+    const Asset<Material> veil = Assets::Load<Material>("materials/Veil");
     Graphics::OnDrawOverlay().Subscribe([&](DrawList& calls) {
         calls.push_back({.mesh = quad.Get(), .material = &plain, .scissor = Rect{{0, 0}, {10, 20}}});
+        calls.push_back({.mesh = quad.Get(), .material = veil.Get(), .scissor = Rect{{0, 10}, {20, 20}}});
     });
     const Image frame = harness.CaptureFrame();
     EXPECT_THAT(frame.At({5, 5}), IsColor(Color::White()));
     EXPECT_THAT(frame.At({15, 5}), IsColor(Red));
+    EXPECT_THAT(frame.At({5, 15}), IsColor({1, 0.5f, 0.5f, 1}));
+    EXPECT_THAT(frame.At({15, 15}), IsColor(Red));
 }
 
 TEST(Drawing, TheWindowShowsTheCapturedPictureInItsMiddleBetweenBars) {
