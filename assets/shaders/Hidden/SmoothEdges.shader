@@ -1,9 +1,12 @@
 // Smooths the stair steps along edges of the finished picture: where the brightness of the four diagonal neighbours
 // tells of an edge, the pixel takes the average of samples along the edge's direction. A sample that overshoots the
-// brightness of the neighbourhood falls back on the shorter average, so that fine detail stays.
+// brightness of the neighbourhood falls back on the shorter average, so that fine detail stays. The overlay, which is
+// as large as the picture, is laid over the result.
 #include "Blit.glsl"
 
 #pragma fragment
+uniform sampler2D _Overlay;
+
 const float LeastReduction = 1.0 / 128.0;
 const float Reduction = 1.0 / 8.0;
 const float LongestSpan = 8.0;
@@ -41,5 +44,7 @@ void main() {
                        texture(_MainTex, texCoord + span * (2.0 / 3.0 - 0.5)));
     vec4 far = near * 0.5 + 0.25 * (texture(_MainTex, texCoord - span * 0.5) + texture(_MainTex, texCoord + span * 0.5));
     float farBrightness = Brightness(far.rgb);
-    fragment = farBrightness < darkest || farBrightness > brightest ? near : far;
+    vec4 smoothed = farBrightness < darkest || farBrightness > brightest ? near : far;
+    vec4 over = texture(_Overlay, texCoord);
+    fragment = over + smoothed * (1.0 - over.a);
 }

@@ -17,6 +17,8 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view DepthTextureName = "_CameraDepthTexture";
+// A screen step whose shader reads this lays the overlay's picture over its own, so that no further pass waits for it.
+constexpr std::string_view OverlayName = "_Overlay";
 
 struct CopyMaterials {
     CopyMaterials() { layOver.blend = Blend::Alpha; }
@@ -25,6 +27,8 @@ struct CopyMaterials {
     Material layOver{"Hidden/Copy"};
     // Smooths edges in the finished picture, at a third of what four samples a pixel cost a software rasteriser.
     Material smoothEdges{"Hidden/SmoothEdges"};
+    // The overlay of a step that has none to lay over.
+    Asset<Texture> noOverlay = MakeAsset<Texture>(Image({1, 1}, Color::Clear()));
 };
 
 // For a pass that covers the rectangle from the origin to that corner.
@@ -118,62 +122,85 @@ void Graphics::DrawScreen(const DrawTarget& target) {
     const PropertyBlock values = FlatValues(target.size);
     if (isScreenCovered) return device->DrawFlat(overlay, values, target);
 
-    // A software rasteriser finishes a scene on other threads, and only when a pass reads it does the caller wait.
-    // Meanwhile the overlay is drawn into a picture of its own, which is laid over the cameras at the end.
+    std::vector<const Camera*> onScreen;
+    for (const Camera* camera : CamerasByDepth())
+        if (!camera->targetTexture) onScreen.push_back(camera);
+    if (onScreen.empty()) {
+        GraphicsDevice::Clear(target, Color::Black());
+        return device->DrawFlat(overlay, values, target);
+    }
+
+    // A software rasteriser finishes a pass on other threads, and the caller waits only when a later pass reads what
+    // it drew, for that and for all that came before it. So the overlay goes first, into a picture of its own, and is
+    // finished while the shadow map is set up; the last camera lays it over in its last step.
     Asset<RenderTexture> overlayPicture;
-    const auto drawOverlay = [&] {
-        if (overlayPicture || overlay.empty()) return;
+    if (!overlay.empty()) {
         overlayPicture = RenderTexture::Temporary(target.size);
         GraphicsDevice::Clear(overlayPicture->OnDevice(), Color::Clear());
         device->DrawFlat(overlay, values, overlayPicture->OnDevice());
-    };
-    const Camera* first = Camera::FindMain();
-    if (!first || first->background.a < 1) GraphicsDevice::Clear(target, Color::Black());
-    for (const Camera* camera : CamerasByDepth())
-        if (!camera->targetTexture) Guarded([&] { DrawCamera(*camera, target, PixelFormat::Rgba8, drawOverlay); });
-    if (!overlayPicture) return device->DrawFlat(overlay, values, target);
+    }
+    if (onScreen.front()->background.a < 1) GraphicsDevice::Clear(target, Color::Black());
+    bool isOverlaid = !overlayPicture;
+    for (const Camera* camera : onScreen)
+        Guarded([&] {
+            const Asset<Texture> over = camera == onScreen.back() ? overlayPicture : nullptr;
+            isOverlaid = DrawCamera(*camera, target, PixelFormat::Rgba8, over) || isOverlaid;
+        });
+    if (isOverlaid) return;
     const DrawCall call{.mesh = &device->UnitQuad(),
                         .material = &Statics::Get<CopyMaterials>().layOver,
                         .texture = overlayPicture.Get()};
     device->DrawFlat({call}, FlatValues({1, 1}), target);
 }
 
-void Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format,
-                          const std::function<void()>& whileSceneIsDrawn) {
-    if (!device) return;
+bool Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format,
+                          const Asset<Texture>& overlay) {
+    if (!device) return false;
     const Lighting lighting = lights.empty() ? Lighting() : Lighting(*lights.back());
-    const ScenePass pass(*device, renderers, camera, lighting);
+    ScenePass pass(*device, renderers, camera, lighting);
+    pass.DrawShadows();
     const DrawList calls = pass.VisibleCalls();
 
     std::vector<const Material*> steps = PostProcessMaterials(camera);
     if (!calls.empty() && format == PixelFormat::Rgba8)
         steps.insert(steps.begin(), &Statics::Get<CopyMaterials>().smoothEdges);
     if (!camera.targetTexture && camera.background.a < 1) {
-        if (calls.empty() && steps.empty() && camera.background.a == 0) return;
+        if (calls.empty() && steps.empty() && camera.background.a == 0) return false;
         steps.push_back(&Statics::Get<CopyMaterials>().layOver);
     }
     // With nothing in sight there is nothing to draw but the background.
-    if (calls.empty() && steps.empty())
-        return GraphicsDevice::Clear(target, (camera.background * camera.background.a).WithAlpha(camera.background.a));
+    if (calls.empty() && steps.empty()) {
+        GraphicsDevice::Clear(target, (camera.background * camera.background.a).WithAlpha(camera.background.a));
+        return false;
+    }
     // A scene is drawn into nothing but four 8-bit channels, and reaches the window through a pass, since a copy
     // would convert its pixels.
     if (steps.empty() && (format != PixelFormat::Rgba8 || target.IsWindow()))
         steps.push_back(&Statics::Get<CopyMaterials>().replace);
-    if (steps.empty()) return pass.Draw(calls, *target.texture);
+    if (steps.empty()) {
+        pass.Draw(calls, *target.texture);
+        return false;
+    }
 
     Asset<RenderTexture> picture = RenderTexture::Temporary(target.size);
     pass.Draw(calls, picture->OnDevice());
-    if (whileSceneIsDrawn) whileSceneIsDrawn();
     PropertyBlock values = FlatValues({1, 1});
+    bool isOverlaid = false;
     for (size_t i = 0; i < steps.size(); ++i) {
-        if (camera.rendersDepthTexture && steps[i]->GetShader().Mentions(DepthTextureName))
+        const Shader& shader = steps[i]->GetShader();
+        if (camera.rendersDepthTexture && shader.Mentions(DepthTextureName))
             values.Set(DepthTextureName, device->SceneDepth(target.size));
         const bool isLast = i + 1 == steps.size();
+        if (shader.Mentions(OverlayName)) {
+            isOverlaid = isLast && overlay;
+            values.Set(OverlayName, isOverlaid ? overlay : Statics::Get<CopyMaterials>().noOverlay);
+        }
         const Asset<RenderTexture> next = isLast ? nullptr : RenderTexture::Temporary(target.size);
         const DrawCall call{.mesh = &device->UnitQuad(), .material = steps[i], .texture = picture.Get()};
         device->DrawFlat({call}, values, isLast ? target : DrawTarget(next->OnDevice()));
         picture = next;
     }
+    return isOverlaid;
 }
 
 } // namespace Engine

@@ -7,8 +7,6 @@
 #include "engine/render/RendererSet.h"
 #include "engine/scene/Asset.h"
 
-#include <functional>
-
 namespace Engine {
 
 class Camera;
@@ -67,9 +65,9 @@ private:
 
     std::vector<Camera*> CamerasByDepth() const;
     void DrawScreen(const DrawTarget& target);
-    // The work to do once its scene is handed over, before the scene is read.
-    void DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format,
-                    const std::function<void()>& whileSceneIsDrawn = {});
+    // Says whether it laid the overlay, a picture of the target's size, over its own.
+    bool DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format,
+                    const Asset<Texture>& overlay = nullptr);
 
     GraphicsDevice* device;
     std::vector<Camera*> cameras;

@@ -62,7 +62,8 @@ DrawList ScenePass::VisibleCalls() const {
     return sorted;
 }
 
-Matrix4 ScenePass::DrawShadows() const {
+void ScenePass::DrawShadows() {
+    if (!camera.drawsShadows) return;
     const Matrix4 worldToClip = FitShadowMap(camera, lighting, GraphicsDevice::ShadowMapSize);
     const View view{camera, Frustum(worldToClip)};
     const Frustum seen(camera.WorldToClip());
@@ -76,7 +77,7 @@ Matrix4 ScenePass::DrawShadows() const {
     // The rim of the map stays clear, since it is what everything beyond the map reads.
     for (DrawCall& call : calls) call.scissor = Rect{Vector2(1), Vector2(GraphicsDevice::ShadowMapSize - 1)};
     device.DrawShadows(calls, SharedValues(worldToClip));
-    return glm::scale(glm::translate(Matrix4(), Vector3(0.5f)), Vector3(0.5f)) * worldToClip;
+    worldToShadow = glm::scale(glm::translate(Matrix4(), Vector3(0.5f)), Vector3(0.5f)) * worldToClip;
 }
 
 void ScenePass::Draw(const DrawList& calls, GpuTexture& target) const {
@@ -86,8 +87,7 @@ void ScenePass::Draw(const DrawList& calls, GpuTexture& target) const {
     values.Set("skyColor", lighting.sky);
     values.Set("groundColor", lighting.ground);
     values.Set("shadowMap", device.ShadowMap());
-    // Without this matrix every point lies at depth 0, which nothing can shadow.
-    if (camera.drawsShadows) values.Set("worldToShadow", DrawShadows());
+    if (worldToShadow) values.Set("worldToShadow", *worldToShadow);
     device.DrawScene(calls, values, camera.background, target);
 }
 

@@ -99,25 +99,36 @@ TEST(Drawing, ALaterCameraLaysItsUprightBillboardOverTheFirst) {
     EXPECT_GT(frame.At({45, 70}).g, 0.9f);
 }
 
-TEST(Drawing, PostProcessComesBeforeTheOverlay) {
+// The last step of a camera lays the overlay over its picture where its shader can, and a pass of its own does
+// where it cannot, as after a post-process.
+TEST(Drawing, TheOverlayIsLaidOverTheFinishedPicture) {
     struct Effect : Component, IPostProcess {
         const Material* PostProcessMaterial() const override { return &material; }
         Material material{"Gain"};
     };
-    const Harness harness(Studio(true));
-    Camera::Main().gameObject->AddComponent<Effect>().material.properties.Set("_Gain", 9);
-    const Asset<Mesh> quad = Mesh::Quad({{0, 0}, {20, 20}});
-    const Material plain("Unlit");
-    const Asset<Material> veil = Assets::Load<Material>("materials/Veil");
-    Graphics::OnDrawOverlay().Subscribe([&](DrawList& calls) {
-        calls.push_back({.mesh = quad.Get(), .material = &plain, .scissor = Rect{{0, 0}, {10, 20}}});
-        calls.push_back({.mesh = quad.Get(), .material = veil.Get(), .scissor = Rect{{0, 10}, {20, 20}}});
-    });
-    const Image frame = harness.CaptureFrame();
-    EXPECT_THAT(frame.At({5, 5}), IsColor(Color::White()));
-    EXPECT_THAT(frame.At({15, 5}), IsColor(Red));
-    EXPECT_THAT(frame.At({5, 15}), IsColor({1, 0.5f, 0.5f, 1}));
-    EXPECT_THAT(frame.At({15, 15}), IsColor(Red));
+    for (const bool hasEffect : {false, true}) {
+        SCOPED_TRACE(hasEffect ? "after a post-process" : "in the last step");
+        const Harness harness(Studio(true));
+        if (hasEffect) Camera::Main().gameObject->AddComponent<Effect>().material.properties.Set("_Gain", 9);
+        const Asset<Mesh> quad = Mesh::Quad({{0, 0}, {20, 20}});
+        const Material plain("Unlit");
+        const Asset<Material> veil = Assets::Load<Material>("materials/Veil");
+        bool isShown = false;
+        Graphics::OnDrawOverlay().Subscribe([&](DrawList& calls) {
+            if (!isShown) return;
+            calls.push_back({.mesh = quad.Get(), .material = &plain, .scissor = Rect{{0, 0}, {10, 20}}});
+            calls.push_back({.mesh = quad.Get(), .material = veil.Get(), .scissor = Rect{{0, 10}, {20, 20}}});
+        });
+        const Image bare = harness.CaptureFrame();
+        isShown = true;
+        const Image frame = harness.CaptureFrame();
+        if (hasEffect) EXPECT_THAT(bare.At({15, 5}), IsColor(Red));
+        EXPECT_THAT(frame.At({5, 5}), IsColor(Color::White()));
+        EXPECT_THAT(frame.At({15, 5}), IsColor(bare.At({15, 5})));
+        EXPECT_THAT(frame.At({5, 15}), IsColor({1, 0.5f, 0.5f, 1}));
+        const Vector4 halfVeiled = (Red.ToVector() + bare.At({15, 15}).ToVector()) * 0.5f;
+        EXPECT_THAT(frame.At({15, 15}), IsColor({halfVeiled.x, halfVeiled.y, halfVeiled.z, 1}));
+    }
 }
 
 TEST(Drawing, TheWindowShowsTheCapturedPictureInItsMiddleBetweenBars) {
