@@ -70,6 +70,25 @@ Asset<Mesh> PatchMeshes::Coast(const std::function<float(Vector2)>& heightAt) {
     });
 }
 
+const Mesh& PatchMeshes::Row(bool hasDrifts, int count) {
+    std::vector<Asset<Mesh>>& rows = hasDrifts ? driftRows : flatRows;
+    if (std::ssize(rows) <= count) rows.resize(count + 1);
+    Asset<Mesh>& row = rows[count];
+    if (row) return *row;
+    const Mesh& patch = hasDrifts ? *drifts : *flat;
+    row = MakeAsset<Mesh>();
+    for (int i = count - 1; i >= 0; --i) {
+        const auto first = static_cast<uint32_t>(row->vertices.size());
+        for (Vertex vertex : patch.vertices) {
+            vertex.position.x += CELL_SIZE * static_cast<float>(i);
+            row->vertices.push_back(vertex);
+        }
+        for (const uint32_t index : patch.indices) row->indices.push_back(first + index);
+    }
+    row->Apply();
+    return *row;
+}
+
 int PatchMeshes::CountLand(const std::function<float(Vector2)>& heightAt) {
     return static_cast<int>(glm::dot(LandCorners(heightAt), Vector4(1)));
 }

@@ -22,8 +22,15 @@ struct PatchMeshes {
     // How many of the four corners are land.
     static int CountLand(const std::function<float(Vector2)>& heightAt);
 
+    // That many inland patches side by side along x, the last one's triangles first, as a row is drawn from the
+    // camera's side. A software rasteriser sets up every call at a cost of some hundred triangles.
+    const Mesh& Row(bool hasDrifts, int count);
+
+private:
     Asset<Mesh> flat;
     Asset<Mesh> drifts;
+    std::vector<Asset<Mesh>> flatRows; // by count, made when first asked for
+    std::vector<Asset<Mesh>> driftRows;
 };
 
 } // namespace Borvale

@@ -67,12 +67,6 @@ void SnowSurface::Survey(Patch& patch, Vector2 corner) const {
     if (patch.ground == Ground::Coast) patch.coastMesh = PatchMeshes::Coast(heightAt);
 }
 
-const Mesh* SnowSurface::MeshOf(const Patch& patch) const {
-    if (patch.ground != Ground::Inland) return patch.coastMesh.Get();
-    const auto& meshes = Statics::Get<PatchMeshes>();
-    return (patch.hasDrifts ? meshes.drifts : meshes.flat).Get();
-}
-
 void SnowSurface::Submit(const View& view, DrawList& calls) {
     for (int row = 0; row < patchCount.y; ++row)
         if (view.frustum.Intersects(BoxOver(AreaOf({0, row}, {patchCount.x, 1}), HighestDrift)))
@@ -81,18 +75,35 @@ void SnowSurface::Submit(const View& view, DrawList& calls) {
 
 void SnowSurface::SubmitRow(int row, const Frustum& frustum, DrawList& calls) {
     Rect stale;
+    // Inland patches in view side by side, of which the first is the lowest in x, are drawn as one.
+    struct Run {
+        int first = 0;
+        int count = 0;
+        bool hasDrifts = false;
+    } run;
+    const auto submitRun = [&] {
+        if (run.count == 0) return;
+        const Mesh& mesh = Statics::Get<PatchMeshes>().Row(run.hasDrifts, run.count);
+        SubmitMesh(calls, mesh, glm::translate(Matrix4(), BoxOver(AreaOf({run.first, row}, {1, 1}), 0).min));
+        run.count = 0;
+    };
     // From the camera's side, so that drifts hide what lies behind them before it is shaded.
     for (Vector2Int place{patchCount.x - 1, row}; place.x >= 0; --place.x) {
         Patch& patch = patches[row * patchCount.x + place.x];
         const Rect area = AreaOf(place, {1, 1});
         const Bounds box = BoxOver(area, patch.hasDrifts ? HighestDrift : 0);
-        if (!frustum.Intersects(box)) continue;
-        if (patch.ground == Ground::Unseen) Survey(patch, area.min);
-        const Mesh* mesh = MeshOf(patch);
-        if (!mesh) continue;
+        const bool isSeen = frustum.Intersects(box);
+        if (isSeen && patch.ground == Ground::Unseen) Survey(patch, area.min);
+        const bool joinsRun = run.count == 0 || run.hasDrifts == patch.hasDrifts;
+        if (!isSeen || patch.ground != Ground::Inland || !joinsRun) submitRun();
+        if (!isSeen || patch.ground == Ground::Water) continue;
         if (std::exchange(patch.isStale, false)) stale = Union(stale, area);
-        SubmitMesh(calls, *mesh, glm::translate(Matrix4(), box.min));
+        if (patch.ground == Ground::Coast)
+            SubmitMesh(calls, *patch.coastMesh, glm::translate(Matrix4(), box.min));
+        else
+            run = {.first = place.x, .count = run.count + 1, .hasDrifts = patch.hasDrifts};
     }
+    submitRun();
     if (HasArea(stale)) onBakeNeeded(Grown(stale, FilterReach));
 }
 

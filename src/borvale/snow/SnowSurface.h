@@ -43,8 +43,6 @@ private:
 
     void SubmitRow(int row, const Frustum& frustum, DrawList& calls);
     void Survey(Patch& patch, Vector2 corner) const;
-    // Null over water.
-    const Mesh* MeshOf(const Patch& patch) const;
     template <class Visit>
     void ForEachPatchNear(const Rect& area, Visit visit);
     Rect AreaOf(Vector2Int firstPatch, Vector2Int size) const;

@@ -3,9 +3,11 @@
 #include "borvale/snow/CustomPostProcess.h"
 #include "borvale/snow/GroundSnowRenderingInstance.h"
 #include "borvale/snow/RenderingTask.h"
+#include "borvale/snow/SnowSurface.h"
 #include "borvale/support/GameTest.h"
 #include "engine/base/Random.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Assets.h"
 #include "venmora/common/VectorExtensions.h"
@@ -172,6 +174,43 @@ TEST(GroundSnowTest, NoBufferCarriesPaintOverFromAnEarlierScene) {
     const Vector2 texel = chunk.sdfPainter.TexelsOf({XZ(open), {}}).min;
     EXPECT_EQ(chunk.instance->snowPilesUpTargetBuffer->Read().At(texel), Color::Clear());
     EXPECT_EQ(game.Main().bvGameStat.snowBlockPlacementTexture->Read().At(texel), Color::Clear());
+}
+
+// Inland patches side by side are drawn by one call; together the calls cover every patch of land once.
+TEST(GroundSnowTest, TheSurfaceDrawsEveryPatchOfLandOnce) {
+    const std::vector<std::string> blocks{"~~~~~~~~~~~~", "~..........~", "~....~~....~",
+                                          "~...~~~....~", "~..........~", "~~~~~~~~~~~~"};
+    GameTest game({.blocks = blocks, .props = {"", "", "", "", "  P"}, .harness = {.graphics = true}});
+    game.Step();
+    // From above, over all of the stage.
+    Matrix4 worldToClip(0);
+    worldToClip[0].x = worldToClip[1].z = worldToClip[2].y = 1.0f / 1000;
+    worldToClip[3].w = 1;
+    DrawList calls;
+    for (RenderingTask* chunk : Chunks()) {
+        SnowSurface& surface = *chunk->instance->meshRenderer;
+        surface.AllowDrifts({XZ(game.Cell(1, 3)), XZ(game.Cell(3, 6))});
+        surface.Submit({Camera::Main(), Frustum(worldToClip)}, calls);
+    }
+
+    size_t landPatches = 0;
+    size_t inlandPatches = 0;
+    for (int line = 0; line + 1 < std::ssize(blocks); ++line) {
+        for (int cell = 0; cell + 1 < std::ssize(blocks[line]); ++cell) {
+            const Vector3 middle = (game.Cell(line, cell) + game.Cell(line + 1, cell + 1)) * 0.5f;
+            const auto covers = [&](const DrawCall& call) {
+                const Bounds box = call.mesh->LocalBounds().Transformed(call.matrix);
+                return box.min.x < middle.x && middle.x < box.max.x && box.min.z < middle.z && middle.z < box.max.z;
+            };
+            int landCorners = 0;
+            for (const int down : {0, 1})
+                for (const int right : {0, 1}) landCorners += blocks[line + down][cell + right] == '.';
+            EXPECT_EQ(std::ranges::count_if(calls, covers), landCorners > 0 ? 1 : 0) << line << ", " << cell;
+            landPatches += landCorners > 0;
+            inlandPatches += landCorners == 4;
+        }
+    }
+    EXPECT_LT(calls.size() + inlandPatches / 2, landPatches);
 }
 
 TEST(GroundSnowTest, ChunksMeetWithoutASeamAndLeaveTheWaterClear) {
