@@ -45,6 +45,6 @@ void main() {
     vec4 far = near * 0.5 + 0.25 * (texture(_MainTex, texCoord - span * 0.5) + texture(_MainTex, texCoord + span * 0.5));
     float farBrightness = Brightness(far.rgb);
     vec4 smoothed = farBrightness < darkest || farBrightness > brightest ? near : far;
-    vec4 over = texture(_Overlay, texCoord);
+    vec4 over = texelFetch(_Overlay, texel, 0);
     fragment = over + smoothed * (1.0 - over.a);
 }

@@ -8,12 +8,17 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
 namespace {
 
 constexpr size_t MostSceneBuffers = 6;
+// A software rasteriser starts on a pass's pixels only once its calls are flushed, so a long scene is handed over in
+// up to this many parts: the pixels of one are drawn while the next is set up.
+constexpr size_t MostSceneParts = 3;
+constexpr size_t LeastCallsAPart = 48;
 constexpr Color BarColor{0.05f, 0.08f, 0.15f};
 
 class DepthTexture : public Texture {
@@ -166,7 +171,13 @@ void GraphicsDevice::DrawScene(const DrawList& calls, const PropertyBlock& passV
     ClearPass((background * background.a).WithAlpha(background.a));
     glEnable(GL_DEPTH_TEST);
     glCullFace(GL_BACK);
-    Draw(calls, passValues, Shader::Output::Color);
+    const size_t parts = std::clamp<size_t>(calls.size() / LeastCallsAPart, 1, MostSceneParts);
+    for (size_t part = 0, begin = 0; part < parts; ++part) {
+        const size_t end = calls.size() * (part + 1) / parts;
+        Draw(std::span(calls).subspan(begin, end - begin), passValues, Shader::Output::Color);
+        if (end < calls.size()) glFlush();
+        begin = end;
+    }
     // Keeps no texture alive that the next scene of this size does not draw into.
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
 }
@@ -192,7 +203,7 @@ GraphicsDevice::SceneBuffer& GraphicsDevice::SceneBufferOf(Vector2Int size) {
     return *sceneBuffers.emplace_back(std::make_unique<SceneBuffer>(size));
 }
 
-void GraphicsDevice::Draw(const DrawList& calls, const PropertyBlock& passValues, Shader::Output output,
+void GraphicsDevice::Draw(std::span<const DrawCall> calls, const PropertyBlock& passValues, Shader::Output output,
                           Vector2Int origin) {
     const DrawCall* previous = nullptr;
     for (const DrawCall& call : calls) {

@@ -4,6 +4,7 @@
 #include "engine/render/Shader.h"
 
 #include <map>
+#include <span>
 
 namespace Engine {
 
@@ -70,7 +71,8 @@ private:
     struct SceneBuffer;
 
     SceneBuffer& SceneBufferOf(Vector2Int size);
-    void Draw(const DrawList& calls, const PropertyBlock& passValues, Shader::Output output, Vector2Int origin = {});
+    void Draw(std::span<const DrawCall> calls, const PropertyBlock& passValues, Shader::Output output,
+              Vector2Int origin = {});
 
     Window* window;
     bool isFrameUnshown = false;

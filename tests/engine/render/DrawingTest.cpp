@@ -44,6 +44,8 @@ Harness::Options Studio(bool graphics) {
                 "MeshRenderer": {"mesh": {"$type": "Model", "parts": [{"box": 2, "emissive": 1}]}}}}}})"},
                   {"materials/Veil.json", R"({"$type": "Material", "shader": "Unlit", "blend": "Alpha",
             "properties": {"_Color": "#ff0000@0.5"}})"},
+                  {"materials/Glow.json", R"({"$type": "Material", "shader": "Unlit", "blend": "Additive",
+            "properties": {"_Color": "#010000"}})"},
                   {"sprites/Flag.svg",
                    R"(<svg width="8" height="8" data-border="2"><rect width="8" height="4" fill="#ff0000"/></svg>)"},
                   {"shaders/Broken.shader", "#include \"Blit.glsl\"\n#pragma fragment\nvoid main() { oops; }"},
@@ -129,6 +131,25 @@ TEST(Drawing, TheOverlayIsLaidOverTheFinishedPicture) {
         const Vector4 halfVeiled = (Red.ToVector() + bare.At({15, 15}).ToVector()) * 0.5f;
         EXPECT_THAT(frame.At({15, 15}), IsColor({halfVeiled.x, halfVeiled.y, halfVeiled.z, 1}));
     }
+}
+
+// A scene of many calls is handed to the rasteriser in parts; each layer of glow adds one step of red.
+TEST(Drawing, ALongSceneDrawsEveryCall) {
+    const Harness harness(Studio(true));
+    Camera& camera = Camera::Main();
+    camera.background = Color::Black();
+    camera.cullingMask = LayerMask::Of({6});
+    const Asset<Mesh> quad = Mesh::Quad({{-50, -50}, {50, 50}});
+    constexpr int Layers = 150;
+    for (int layer = 0; layer < Layers; ++layer) {
+        auto& glow = GameObject::Create("Glow").AddComponent<MeshRenderer>();
+        glow.gameObject->layer = {6};
+        glow.SetMesh(quad);
+        glow.SetMaterial(Assets::Load<Material>("materials/Glow"));
+        glow.transform->SetRotation(camera.transform->Rotation());
+        glow.transform->SetPosition(camera.transform->Position() + camera.transform->Forward() * (10.0f + layer));
+    }
+    EXPECT_NEAR(harness.CaptureFrame().At({45, 80}).r * 255, Layers, 0.5f);
 }
 
 TEST(Drawing, TheWindowShowsTheCapturedPictureInItsMiddleBetweenBars) {
