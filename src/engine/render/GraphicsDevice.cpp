@@ -161,6 +161,8 @@ void GraphicsDevice::DrawShadows(const DrawList& calls, const PropertyBlock& pas
     // Only the sides that face away from the sun are drawn, so no lit surface can shadow itself.
     glCullFace(GL_FRONT);
     Draw(calls, passValues, Shader::Output::DepthOnly);
+    // A software rasteriser has the first call that reads the map wait until it is drawn, so it starts at once.
+    glFlush();
 }
 
 void GraphicsDevice::DrawScene(const DrawList& calls, const PropertyBlock& passValues, Color background,
