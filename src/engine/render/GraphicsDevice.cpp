@@ -8,7 +8,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
-#include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 namespace Engine {
@@ -16,9 +17,11 @@ namespace {
 
 constexpr size_t MostSceneBuffers = 6;
 // A software rasteriser starts on a pass's pixels only once its calls are flushed, so a long scene is handed over in
-// up to this many parts: the pixels of one are drawn while the next is set up.
-constexpr size_t MostSceneParts = 3;
-constexpr size_t LeastCallsAPart = 48;
+// parts, which end at these shares of its calls: the pixels of one are drawn while the next is set up. The first part
+// is short, since what comes first, the ground, covers much of the picture with few triangles.
+constexpr std::array ScenePartEnds{0.15, 0.6, 1.0};
+// A shorter scene is handed over whole, since a flush costs the rasteriser more than it saves.
+constexpr size_t LeastCallsToPart = 96;
 constexpr Color BarColor{0.05f, 0.08f, 0.15f};
 
 class DepthTexture : public Texture {
@@ -173,9 +176,11 @@ void GraphicsDevice::DrawScene(const DrawList& calls, const PropertyBlock& passV
     ClearPass((background * background.a).WithAlpha(background.a));
     glEnable(GL_DEPTH_TEST);
     glCullFace(GL_BACK);
-    const size_t parts = std::clamp<size_t>(calls.size() / LeastCallsAPart, 1, MostSceneParts);
-    for (size_t part = 0, begin = 0; part < parts; ++part) {
-        const size_t end = calls.size() * (part + 1) / parts;
+    const std::span<const double> ends =
+        std::span(ScenePartEnds).last(calls.size() < LeastCallsToPart ? 1 : ScenePartEnds.size());
+    size_t begin = 0;
+    for (const double share : ends) {
+        const auto end = static_cast<size_t>(std::lround(share * static_cast<double>(calls.size())));
         Draw(std::span(calls).subspan(begin, end - begin), passValues, Shader::Output::Color);
         if (end < calls.size()) glFlush();
         begin = end;
