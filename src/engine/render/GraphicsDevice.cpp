@@ -18,7 +18,8 @@ namespace {
 constexpr size_t MostSceneBuffers = 6;
 // A software rasteriser starts on a pass's pixels only once its calls are flushed, so a long scene is handed over in
 // parts, which end at these shares of its calls: the pixels of one are drawn while the next is set up. The first part
-// is short, since what comes first, the ground, covers much of the picture with few triangles.
+// is short, since what is drawn first, such as a ground before what stands on it, may cover much of the picture with
+// few triangles.
 constexpr std::array ScenePartEnds{0.15, 0.6, 1.0};
 // A shorter scene is handed over whole, since a flush costs the rasteriser more than it saves.
 constexpr size_t LeastCallsToPart = 96;
