@@ -6,9 +6,12 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sched.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <csignal>
+#include <string>
 #include <utility>
 
 // Null unless the program is built with the leak sanitizer.
@@ -28,6 +31,18 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
+}
+
+// A software rasteriser starts a thread for every core that the process may use, and the thread that sets up its
+// triangles, which every pixel waits for, then has to share a core. One thread fewer leaves it a core of its own. A
+// value already set is kept.
+void LeaveCallerACore() {
+    if (SDL_getenv("LP_NUM_THREADS")) return;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return;
+    const int threads = std::max(CPU_COUNT(&cores) - 1, 0);
+    SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 // Set by the signal handler, which can reach nothing else.
@@ -112,6 +127,7 @@ struct Window::Native {
 
 Window::Window(const Options& options) : native(new Native{Video(options.isOffscreen)}) {
     KeepFreedMemory();
+    LeaveCallerACore();
     native->window.reset(OpenWindow(options));
     if (native->window) native->context.reset(SDL_GL_CreateContext(native->window.get()));
     if (!native->context) Fail("OpenGL ES 3.0 is not available: {}", SDL_GetError());
