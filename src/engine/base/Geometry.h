@@ -21,6 +21,12 @@ struct Rect {
     bool Contains(Vector2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    // Edges included.
+    bool Overlaps(const Rect& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
+    // The smallest rectangle that holds both.
+    Rect Joined(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -54,8 +54,15 @@ void Painter::PaintCanvas(const Canvas& canvas) {
 
 void Painter::Finish(DrawList& calls) {
     if (runs.empty()) return;
+    for (const Run& run : runs) {
+        calls.push_back({.mesh = &mesh,
+                         .material = run.material,
+                         .texture = run.texture,
+                         .firstIndex = mesh.indices.size(),
+                         .indexCount = run.indices.size()});
+        mesh.indices.insert(mesh.indices.end(), run.indices.begin(), run.indices.end());
+    }
     mesh.Apply();
-    calls.insert(calls.end(), runs.begin(), runs.end());
 }
 
 void Painter::PaintTree(const GameObject& object, Matrix4 view, float treeAlpha) {
@@ -125,15 +132,26 @@ void Painter::Add(const Quad& quad, std::span<const Plane> cuts) {
     const bool isOpaque = color.a >= 1 && quad.glyphEdge == 0 && (!quad.texture || quad.texture->IsOpaque());
     if (space == Space::Screen && isOpaque && !coversScreen) coversScreen = PolygonCoversScreen();
 
-    const Material* material = &MaterialFor(quad);
-    if (runs.empty() || runs.back().texture != quad.texture || runs.back().material != material)
-        runs.push_back(
-            {.mesh = &mesh, .material = material, .texture = quad.texture, .firstIndex = mesh.indices.size()});
+    Rect box{polygon[0].position, polygon[0].position};
+    for (const Vertex& vertex : polygon) box = box.Joined({vertex.position, vertex.position});
+    Run& run = RunFor(MaterialFor(quad), quad.texture, box);
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
     mesh.vertices.insert(mesh.vertices.end(), polygon.begin(), polygon.end());
     for (uint32_t i = 2; i < polygon.size(); ++i)
-        mesh.indices.insert(mesh.indices.end(), {first, first + i - 1, first + i});
-    runs.back().indexCount = mesh.indices.size() - runs.back().firstIndex;
+        run.indices.insert(run.indices.end(), {first, first + i - 1, first + i});
+}
+
+// Drawing a shape before others that it does not overlap changes no pixel, so a run that only such shapes follow can
+// take it. In the world, where what lies behind is told by depth, a shape joins only the last run.
+Painter::Run& Painter::RunFor(const Material& material, const Texture* texture, const Rect& box) {
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (run->material == &material && run->texture == texture) {
+            run->box = run->box.Joined(box);
+            return *run;
+        }
+        if (space != Space::Screen || run->box.Overlaps(box)) break;
+    }
+    return runs.emplace_back(Run{.material = &material, .texture = texture, .box = box});
 }
 
 void Painter::Cut(std::span<const Plane> planes) {

@@ -11,7 +11,8 @@ class Canvas;
 class GameObject;
 
 // Turns canvases into one mesh, with a draw call for each run of shapes that share a texture. Masks and fills cut the
-// shapes themselves, so they break no run and cost no pixels.
+// shapes themselves, so they break no run and cost no pixels. On the screen a shape joins an earlier run of its
+// texture when nothing painted since then overlaps it, which leaves every pixel as it was.
 class Painter {
 public:
     enum class Space { Screen, World, WorldOnTop };
@@ -47,9 +48,20 @@ private:
     bool PolygonCoversScreen() const;
     const Material& MaterialFor(const Quad& quad);
 
+    // A run's triangles, and the box about them: on the screen a shape joins an earlier run only past runs whose boxes
+    // it does not overlap.
+    struct Run {
+        const Material* material;
+        const Texture* texture;
+        std::vector<uint32_t> indices;
+        Rect box;
+    };
+
+    Run& RunFor(const Material& material, const Texture* texture, const Rect& box);
+
     Space space;
     Mesh mesh;
-    DrawList runs;
+    std::vector<Run> runs;
     Asset<Material> spriteMaterial;
     Asset<Material> glyphMaterial;
 

@@ -1,5 +1,6 @@
 #include "UIFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,28 @@ TEST(Canvas, AnOpaquePictureOverTheWholeScreenHidesTheCameras) {
         EXPECT_EQ(camera.draws - before, isHidden ? 0 : 1) << shown;
         if (isHidden) EXPECT_EQ(CountPixels(frame, Color::White()), frame.size.x * frame.size.y);
     }
+}
+
+TEST(Canvas, DrawsAPictureWithAnEarlierOneOfItsSpriteOnlyWhenNothingBetweenOverlapsIt) {
+    size_t calls = 0;
+    // In drawing order: "Apart" may go with "Under", since it overlaps nothing, but "Top" must stay over "Over".
+    UIFixture ui(
+        R"(
+        "Under": {"components": {"RectTransform": {"position": [-300, 0], "size": 200}, "Picture": {"sprite": "sprites/Red.svg"}}},
+        "Over": {"components": {"RectTransform": {"position": [-200, 0], "size": 200}, "Picture": {"sprite": "sprites/Blue.svg"}}},
+        "Apart": {"components": {"RectTransform": {"position": [300, 0], "size": 200}, "Picture": {"sprite": "sprites/Red.svg"}}},
+        "Top": {"components": {"RectTransform": {"position": [-100, 0], "size": 200}, "Picture": {"sprite": "sprites/Red.svg"}}})",
+        {.graphics = true,
+         .files = {
+             {"sprites/Red.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)"},
+             {"sprites/Blue.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00f"/></svg>)"}}});
+    Graphics::OnDrawOverlay().Subscribe([&](const DrawList& overlay) { calls = overlay.size(); });
+    const Image frame = ui.CaptureFrame();
+    EXPECT_EQ(calls, 3);
+    const Vector4 red(1, 0, 0, 1);
+    const Vector4 blue(0, 0, 1, 1);
+    const std::pair<int, Vector4> pixels[] = {{100, red}, {145, blue}, {195, red}, {245, red}, {420, red}};
+    for (const auto& [x, color] : pixels) EXPECT_THAT(frame.At({x, Middle.y}).ToVector(), IsNear(color, 0.01f)) << x;
 }
 
 TEST(Text, ShowsOnlyItsVisibleCharactersInTheirColours) {
