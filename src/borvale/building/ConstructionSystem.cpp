@@ -90,7 +90,7 @@ void ConstructionSystem::SetLevel(BuildingComponent& building, int level) {
 }
 
 Routine ConstructionSystem::ConstructIE(BuildingComponent& building, IBuildingDef_Effectable* effectable) {
-    co_await building.constructEffect->ConstructEffectIE(*this, building);
+    for (IConstructEffectPlayer& effect : building.constructEffect) co_await effect.ConstructEffectIE(*this, building);
     if (!effectable) co_return building.buildingDefinition->OnBuild(*this, building);
     co_await effectable->BuildEffectIE(*this, building);
     CompleteBuild(*this, *building.owner);

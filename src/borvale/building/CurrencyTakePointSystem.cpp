@@ -89,14 +89,14 @@ void CurrencyTakePointSystem::OnSpawnedEntity(Entity& entity) {
     point->triggerEnterHandler->owner = point->triggerExitHandler->owner = &entity;
     point->triggerEnterHandler->onTriggerEnter.Subscribe(this, &CurrencyTakePointSystem::OnPlayerEnter);
     point->triggerExitHandler->onTriggerExit.Subscribe(this, &CurrencyTakePointSystem::OnPlayerExit);
-    if (point->additionalReqCond) {
-        point->additionalReqCond->SetupEvents(*this);
-        point->additionalReqCond->Init(*point);
+    for (ACompleteAddCondAttribute& condition : point->additionalReqCond) {
+        condition.SetupEvents(*this);
+        condition.Init(*point);
     }
 
     LoadSaveData(*point);
     InitializeRequireTake(*point);
-    if (point->correspondingAct) point->correspondingAct->OnSpawnedEntity(*this, *point);
+    for (ATakeCompletedActAttribute& act : point->correspondingAct) act.OnSpawnedEntity(*this, *point);
     UpdateRequireView(*point);
 }
 
@@ -117,7 +117,8 @@ void CurrencyTakePointSystem::OnPlayerExit(Entity& entity, const Collider& other
 void CurrencyTakePointSystem::Leave(CurrencyTakePointComponent& point) {
     point.requireCurrencyView->Hide();
     point.takeCounter = 0;
-    if (point.additionalReqCond) point.additionalReqCond->UpdateViewOnCantTake(*this, *point.owner, false);
+    for (ACompleteAddCondAttribute& condition : point.additionalReqCond)
+        condition.UpdateViewOnCantTake(*this, *point.owner, false);
     currentTarget = nullptr;
 }
 
@@ -147,9 +148,9 @@ bool CurrencyTakePointSystem::PayShares(CurrencyTakePointComponent& point, const
 }
 
 void CurrencyTakePointSystem::TryComplete(CurrencyTakePointComponent& point, const CurrencyTakeData& price) {
-    const auto& condition = point.additionalReqCond;
-    if (condition && !condition->CanComplete(*this, *point.owner))
-        return condition->UpdateViewOnCantTake(*this, *point.owner, true);
+    for (ACompleteAddCondAttribute& condition : point.additionalReqCond)
+        if (!condition.CanComplete(*this, *point.owner))
+            return condition.UpdateViewOnCantTake(*this, *point.owner, true);
     if (player->Get<LeaderComponent>().followers.Count() < price.reqFriend) return;
 
     // The billboard stays up with the next level's price, which is for another visit.
@@ -157,8 +158,8 @@ void CurrencyTakePointSystem::TryComplete(CurrencyTakePointComponent& point, con
     currentTarget = nullptr;
     ++point.level;
     point.currencieTakes.clear();
-    if (point.correspondingAct) point.correspondingAct->PlayAct(*this, point);
-    if (condition) condition->OnCompletedTake(*this, point);
+    for (ATakeCompletedActAttribute& act : point.correspondingAct) act.PlayAct(*this, point);
+    for (ACompleteAddCondAttribute& condition : point.additionalReqCond) condition.OnCompletedTake(*this, point);
     gameEvent->onCompletedTake(point);
     InitializeRequireTake(point);
 }
@@ -171,7 +172,7 @@ void CurrencyTakePointSystem::UpdateRequireView(CurrencyTakePointComponent& poin
         return;
     }
     point.requireCurrencyView->UpdateView(RemainsOf(point), price->reqFriend);
-    if (point.additionalReqCond) point.additionalReqCond->UpdateView(*this, *point.owner);
+    for (ACompleteAddCondAttribute& condition : point.additionalReqCond) condition.UpdateView(*this, *point.owner);
 }
 
 void CurrencyTakePointSystem::LoadSaveData(CurrencyTakePointComponent& point) const {

@@ -14,7 +14,7 @@ constexpr float BurstHeight = 1;
 
 // Null for a character that dies another way.
 DE_PickledInIce* IceOf(const HitpointComponent& character) {
-    return dynamic_cast<DE_PickledInIce*>(character.deadEffect.item.get());
+    return character.deadEffect.As<DE_PickledInIce>();
 }
 
 } // namespace

@@ -27,7 +27,7 @@ void SealedEntityInBlockSystem::SetupEvents() {
 
 void SealedEntityInBlockSystem::OnSpawnedEntity(Entity& entity) {
     if (auto* target = entity.GetComponent<SealedInBlockTargetComponent>())
-        target->brokenAttribute->OnSpawnedEntity(*this, *target);
+        for (AReleaseSealedEntityAttribute& release : target->brokenAttribute) release.OnSpawnedEntity(*this, *target);
 }
 
 // A block that leaves the world goes back to its pool, and returns as the block of another cell.
@@ -52,14 +52,16 @@ void SealedEntityInBlockSystem::OnBrokenBlock(const HarvestableComponent& block)
 
 void SealedEntityInBlockSystem::ReleaseSealedEntity(SealedInBlockTargetComponent& target) {
     if (std::exchange(target.isReleased, true)) return;
-    if (!Restore(target)) target.brokenAttribute->OnBrokenSealingBlock(*this, target);
+    if (!Restore(target))
+        for (AReleaseSealedEntityAttribute& release : target.brokenAttribute)
+            release.OnBrokenSealingBlock(*this, target);
     FindOrAddById(borvaleSaveData->sealedInBlockTargetDatas, target.id).collected = true;
     gameEvent->onReleasedSealedEntity(target);
     if (target.particle) target.particle->Stop();
 }
 
 bool SealedEntityInBlockSystem::Restore(SealedInBlockTargetComponent& target) {
-    auto* saveable = dynamic_cast<IReleaseSealedEntitySaveable*>(target.brokenAttribute.item.get());
+    auto* saveable = target.brokenAttribute.As<IReleaseSealedEntitySaveable>();
     if (!saveable) return false;
     const auto saved = FindOrAddById(borvaleSaveData->sealedInBlockTargetDatas, target.id);
     saveable->OnLoadedSaveData(*this, target, saved);

@@ -16,12 +16,13 @@ void RandomItemCanvas::Initialize(const std::function<void()>& onClickedClaimBut
 }
 
 void RandomItemCanvas::ShowUI(const RandomItem& randomItem) {
-    if (!randomItem.attribute) return;
-    const auto view = viewAttributeAdapter.GetView(*TypeRegistry::InstanceOf(*randomItem.attribute.item).type);
-    if (!view) return;
-    currentShownClaimView = view;
-    view->UpdateUI(randomItem);
-    view->ShowUI(randomItem);
+    for (IRandomItemAttribute& grant : randomItem.attribute) {
+        const auto view = viewAttributeAdapter.GetView(*TypeRegistry::InstanceOf(grant).type);
+        if (!view) return;
+        currentShownClaimView = view;
+        view->UpdateUI(randomItem);
+        view->ShowUI(randomItem);
+    }
 }
 
 void RandomItemCanvas::HideUI() {

@@ -98,7 +98,7 @@ void RandomItemSystem::Claim() {
     RandomItemComponent* item = std::exchange(currentShowRandomItem, nullptr);
     if (!item) return;
     const RandomItem& data = *item->data;
-    if (data.attribute) data.attribute->Claim(*this, *item);
+    for (IRandomItemAttribute& grant : data.attribute) grant.Claim(*this, *item);
     item->collider->SetEnabled(false);
     HideUI();
     if (gameEvent->onTweenActivate)

@@ -290,7 +290,8 @@ void DynamicStageGenerateSystem::SpawnBlocks(Vector2Int index) {
         return;
     }
 
-    const ADynamicPropGenerator* generator = propsMasterData->dict[task->propIdentifier].method.item.get();
+    const ADynamicPropGenerator* generator =
+        propsMasterData->dict[task->propIdentifier].method.As<ADynamicPropGenerator>();
     const bool hasSnow = !generator || !generator->ignoreSnowMode;
     GameObject* snow = hasSnow ? Spawn(task->snowPrefab, index, GridSnappingComponent::SnowLayer) : nullptr;
     GameObject* block = Spawn(task->blockPrefab, index, GridSnappingComponent::BlockLayer);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/TypeId.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/reflect/Serializer.h"
 #include "venmora/common/Namespaces.h"
@@ -11,17 +10,16 @@
 
 namespace Venmora::Common {
 
-// A field that holds one plug-in of whichever subclass of T the author chose, or none.
-// In content: {"$type": "HarvestableCB_Shake", "shakeDuration": 0.2}.
+// A field that holds one plug-in of whichever subclass of T the author chose, or none (null or {} in content).
+// It is reached as a list of none or one, `for (T& plugin : reference)`, or through As, so that every user skips an
+// empty reference. In content: {"$type": "HarvestableCB_Shake", "shakeDuration": 0.2}.
 template <class T>
 struct SelectableReference {
     int index = -1; // the choice's place in an authoring tool's list; the game does not read it
     std::unique_ptr<T> item;
 
-    T* operator->() const {
-        if (!item) FailEmpty(IdOf<T>());
-        return item.get();
-    }
+    T* begin() const { return item.get(); }
+    T* end() const { return item.get() + (item ? 1 : 0); }
     explicit operator bool() const { return item != nullptr; }
 
     // Null when the plug-in is missing or of another kind.

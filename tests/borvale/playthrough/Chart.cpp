@@ -50,8 +50,8 @@ const ToolUpgradeDefinition::UpgradeData* ToolLevelFor(const HarvestableData& ki
 bool IsSnowedOn(const GameMain& game, int line, int cell) {
     const std::string prop = game.borvaleStageMasterData->propDistribution.At(line, cell);
     if (prop.empty()) return true;
-    const auto& method = game.propsMasterData->dict[prop].method;
-    return !method || !method->ignoreSnowMode;
+    const auto* generator = game.propsMasterData->dict[prop].method.As<ADynamicPropGenerator>();
+    return !generator || !generator->ignoreSnowMode;
 }
 
 } // namespace

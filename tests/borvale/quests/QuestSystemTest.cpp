@@ -1,4 +1,5 @@
 #include "borvale/data/assets/Items.h"
+#include "borvale/data/components/SealedInBlockTargetComponent.h"
 #include "borvale/quests/QuestGame.h"
 #include "borvale/quests/TutorialCanvas.h"
 #include "engine/base/Time.h"
@@ -191,6 +192,28 @@ TEST(QuestSystemTest, RescuesPlacesAndUpgradesAreCounted) {
     EXPECT_EQ(game.Running(), "Upgrade");
     game.Hub().onUpgradedInventoryItem(Assets::Load<UpgradableInventoryItem>("data/items/Tools#shovel"));
     EXPECT_EQ(game.Running(), "");
+}
+
+// Content may leave a plug-in out, as null or {}: what it would do is left undone, and the rest plays on.
+TEST(QuestSystemTest, AQuestAndASealedFriendWithoutTheirPlugInsLoadAndPlayWithoutThem) {
+    GameTest::Setup setup = Yard();
+    setup.harness.files["templates/field/MinionInIce.json"] =
+        R"({"components": {"EntityComponent": {"SealedInBlockTargetComponent": {"brokenAttribute": null}}}})";
+    QuestGame game(setup, Chain({Quest("Uncounted", 1, "{}"), Quest("Last", 1)}));
+    ASSERT_EQ(game.Running(), "Uncounted");
+    ASSERT_EQ(game.Entities().GetEntityNumbers<SealedEntityInBlockGroup>(), 1);
+
+    Dig(game, game.Cell(4, 2), game.Cell(4, 1));
+    game.StepSeconds(5);
+    EXPECT_EQ(game.FollowerCount(), 0);
+    EXPECT_TRUE(FindOrAddById(game.Record().sealedInBlockTargetDatas, "MinionInIce0").collected);
+    EXPECT_EQ(game.Running(), "Uncounted");
+
+    game.Complete();
+    ASSERT_TRUE(game.PlayOnToNextQuest());
+    EXPECT_EQ(game.Running(), "Last");
+    game.Restart();
+    EXPECT_EQ(game.Running(), "Last");
 }
 
 TEST(QuestSystemTest, ABuildingIsBoundUntilItsQuestWhoseCostListFollowsThePayment) {

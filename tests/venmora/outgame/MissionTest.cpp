@@ -95,8 +95,9 @@ TEST_F(MissionTest, ARewardListHidesTheViewsItDoesNotNeed) {
         list.rewardItemViews.emplace_back(view);
     }
     TutorialQuestDefinition::Rewards rewards{.entries = std::vector<SelectableReference<ARewardItemAttribute>>(1)};
-    rewards.entries[0].item = std::make_unique<Coins>();
-    rewards.entries[0]->getAmount = 1200;
+    auto coins = std::make_unique<Coins>();
+    coins->getAmount = 1200;
+    rewards.entries[0].item = std::move(coins);
 
     list.SetRewardListView(rewards);
     EXPECT_EQ(list.rewardItemViews[0]->getAmountText->GetText(), "1200");

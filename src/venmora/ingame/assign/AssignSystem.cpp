@@ -20,7 +20,8 @@ void OnFinishedBlink(AssignTargetComponent& target) {
 
 // A target whose plug-in is missing has no slots.
 AAssignTargetModule::Slots SlotsOf(AssignTargetComponent& target) {
-    return target.module ? target.module->AssignDatas() : AAssignTargetModule::Slots();
+    for (AAssignTargetModule& module : target.module) return module.AssignDatas();
+    return {};
 }
 
 Assignees OnReleaseAll(AssignTargetComponent& target) {
@@ -70,7 +71,7 @@ Assignees AssignSystem::OnForceAssign(AssignerComponent& assigner, const Assigne
 Assignees AssignSystem::OnAssign(AAssignSystemModule& module, AssignerComponent& assigner, const Assignees& assignees,
                                  AssignTargetComponent& target) {
     if (assignees.empty()) return {};
-    AAssignTargetModule* slots = target.module.item.get(); // without one, nobody is accepted
+    AAssignTargetModule* slots = target.module.As<AAssignTargetModule>(); // without one, nobody is accepted
     const size_t wanted = slots ? std::min<size_t>(assignees.size(), slots->AssignDataCount()) : 0;
     const auto sorted = slots ? slots->GetSortedAssignDatas(*this, assigner, assignees, target) : SlotsOf(target);
     Assignments assignments;

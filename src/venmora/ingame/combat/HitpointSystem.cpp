@@ -83,7 +83,7 @@ void HitpointSystem::OnSpawnedEntity(Entity& entity) {
     character->currentHP = character->maxHP;
     character->damageRecieveTrigger->SetEnabled(true);
     character->hpBarViewOffset = character->damageRecieveTrigger->GetBounds().Size().y;
-    if (character->deadEffect) character->deadEffect->Setup(entity);
+    for (ADeadEffectAttribute& effect : character->deadEffect) effect.Setup(entity);
     if (character->showHPGauge) PrepareBar(*character);
 }
 
@@ -119,10 +119,8 @@ void HitpointSystem::Die(HitpointComponent& target) {
     if (CommonBar* bar = GaugeOf(target)) bar->fillAnimSpeed *= DeadFillSpeedFactor;
     if (target.hpBar) gameEvent->onTweenActivate(DrainBar(target));
     gameEvent->onDead(target);
-    if (target.deadEffect)
-        target.deadEffect->PlayDeadEffect(entity, *this);
-    else
-        gameEvent->onRemovedEntity(entity);
+    for (ADeadEffectAttribute& effect : target.deadEffect) return effect.PlayDeadEffect(entity, *this);
+    gameEvent->onRemovedEntity(entity);
 }
 
 void HitpointSystem::PrepareBar(HitpointComponent& character) {

@@ -14,9 +14,12 @@ void MissionCountSystem::SetupEvents() {
 void MissionCountSystem::OnStartedMissionCount(const Mission& definition,
                                                const std::shared_ptr<AMissionSaveData>& saveData) {
     // Held here as well, since the mission may be over before this returns.
-    const auto instance =
-        std::make_shared<MissionInstance>(definition, saveData, definition->missionCountTypeAttribute->CreateCopy());
+    const auto instance = std::make_shared<MissionInstance>(definition, saveData, nullptr);
     gameStat->missionInstances.push_back(instance);
+    // Without a count type, only what is told to advance it directly does so.
+    for (const AMissionCountTypeAttribute& countType : definition->missionCountTypeAttribute)
+        instance->countTypeAttributeInstance = countType.CreateCopy();
+    if (!instance->countTypeAttributeInstance) return;
 
     AMissionCountTypeAttribute& counter = *instance->countTypeAttributeInstance;
     counter.system = this;
@@ -45,7 +48,7 @@ void MissionCountSystem::OnEndedMissionCount(const Mission& definition) {
     auto& running = gameStat->missionInstances;
     const auto found = std::ranges::find(running, definition, &MissionInstance::missionDefinition);
     if (found == running.end()) return;
-    (*found)->countTypeAttributeInstance->DeleteCountEvent();
+    if (const auto& counter = (*found)->countTypeAttributeInstance) counter->DeleteCountEvent();
     running.erase(found);
 }
 

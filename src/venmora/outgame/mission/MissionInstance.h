@@ -9,7 +9,7 @@ namespace Venmora::OutGame {
 struct MissionInstance {
     Asset<AMissionDefinition> missionDefinition;
     std::shared_ptr<AMissionSaveData> missionSaveData;
-    std::unique_ptr<AMissionCountTypeAttribute> countTypeAttributeInstance;
+    std::unique_ptr<AMissionCountTypeAttribute> countTypeAttributeInstance; // none when the mission has no count type
 };
 
 } // namespace Venmora::OutGame
