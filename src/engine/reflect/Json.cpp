@@ -1,7 +1,5 @@
 #include "engine/reflect/Json.h"
 
-#include "engine/base/Error.h"
-
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -33,7 +31,7 @@ public:
     }
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
         const std::string_view message = error.what();
-        Fail("{}", message.substr(message.find(' ') + 1)); // without the library's error code
+        throw Json::Broken(std::string(message.substr(message.find(' ') + 1))); // without the library's error code
     }
 
 private:
@@ -55,7 +53,7 @@ private:
 
     template <class Container>
     bool Open(Container container) {
-        if (open.size() == MaxDepth) Fail("nested more than {} deep", MaxDepth);
+        if (open.size() == MaxDepth) throw Json::Broken(fmt::format("nested more than {} deep", MaxDepth));
         Json& place = NextPlace();
         place.value = std::move(container);
         open.push_back(&place);

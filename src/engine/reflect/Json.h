@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Error.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +18,13 @@ public:
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
 
-    // Comments are allowed. Throws, with line and column, on anything else that is not JSON.
+    // What Parse throws where the text stops being JSON, with line and column, or nests too deep.
+    class Broken : public Error {
+    public:
+        using Error::Error;
+    };
+
+    // Comments are allowed. Throws Broken on anything else that is not JSON.
     static Json Parse(std::string_view text);
     // Hands each element of a list that is a member of the root object to `take` as soon as it has been read, with the
     // member's name, and keeps none of them: the lists stay empty, so that a long one never stands whole in memory.

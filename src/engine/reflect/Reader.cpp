@@ -65,7 +65,7 @@ void Reader::FailHere(const std::string& message) const {
         else
             place += fmt::format("[{}]", std::get<size_t>(step));
     }
-    Engine::Fail("{}: {}{}{}", file, place, place.empty() ? "" : ": ", message);
+    throw Failure(fmt::format("{}: {}{}{}", file, place, place.empty() ? "" : ": ", message));
 }
 
 } // namespace Engine

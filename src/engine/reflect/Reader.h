@@ -10,6 +10,12 @@ namespace Engine {
 // Keeps the place while a JSON document is read into objects, so that an error names the file and the member.
 class Reader {
 public:
+    // What a reader throws about the document, as against a fault in the code that reads it.
+    class Failure : public Error {
+    public:
+        using Error::Error;
+    };
+
     enum class Mode {
         Content, // strict: whatever is unknown or dangling is an error
         Save,    // unknown members are passed over; unknown types and references read as empty; what cannot be read
@@ -34,7 +40,7 @@ public:
 
     bool IsStrict() const { return mode == Mode::Content; }
 
-    // Throws "file: path.to[2].member: message".
+    // Throws a Failure, "file: path.to[2].member: message".
     template <class... Args>
     [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) const {
         FailHere(fmt::format(format, std::forward<Args>(args)...));
@@ -48,15 +54,15 @@ public:
     const Json::Array& Array(const Json& json) const;
     const Json::Object& Object(const Json& json) const;
 
-    // Reads one member or element. In a save, what throws is noted with its place and left as it was, and the reading
-    // goes on; in content it ends the reading.
+    // Reads one member or element. In a save, what cannot be read is noted with its place and left as it was, and
+    // the reading goes on; in content it ends the reading. Any other exception is a fault of the code and goes on up.
     template <class Function>
     void Salvage(Function&& read) {
         if (IsStrict()) return read();
         try {
             read();
-        } catch (const std::exception& error) {
-            faults.emplace_back(error.what());
+        } catch (const Failure& failure) {
+            faults.emplace_back(failure.what());
         }
     }
     // What Salvage passed over, in the order it was met.

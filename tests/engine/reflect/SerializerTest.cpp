@@ -28,7 +28,21 @@ struct Record {
     REFLECT(Record, (), ticks, count, text, size, position, shapes)
 };
 
+// Its reading has a fault of its own, whatever the text.
+struct Faulty {};
+
+struct Holder {
+    int count = 0;
+    Faulty faulty;
+    REFLECT(Holder, (), count, faulty)
+};
+
 } // namespace Sample
+
+template <>
+struct Serializer<Sample::Faulty> : PlainSerializer<Sample::Faulty> {
+    static void Read(Sample::Faulty&, const Json&, Reader&) { (void)std::vector<int>().at(0); }
+};
 
 namespace {
 
@@ -91,6 +105,11 @@ TEST_F(SerializerTest, ASavePassesOverWhatIsUnknownAndKeepsTheDefaultOfWhatCanno
         EXPECT_THROW(Read<Record>(text, Reader::Mode::Content), Error) << "content stays strict";
     }
     EXPECT_THROW(Read<Record>(std::string(100000, '['), Reader::Mode::Save), Error);
+}
+
+// Else the next save would write away what the code failed to read.
+TEST_F(SerializerTest, AFaultOfTheCodeThatReadsASaveIsNoPieceOfTheFileToPassOver) {
+    EXPECT_THROW(Read<Sample::Holder>(R"({"count":1,"faulty":{}})", Reader::Mode::Save), std::out_of_range);
 }
 
 TEST_F(SerializerTest, ContentHasShortForms) {
