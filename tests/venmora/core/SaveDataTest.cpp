@@ -37,6 +37,10 @@ std::string PlayTimeRecord(std::string_view playTime) {
     return fmt::format(R"({{"recordType":"Venmora.Core.PlayTimeSaveData","recordData":{{"playTime":{}}}}})", playTime);
 }
 
+// 120 tokens.
+const std::string ItemRecord = R"({"recordType":"Venmora.OutGame.Item.ItemSaveData","recordData":)"
+                               R"({"currencies":{"elementList":[{"key":"token","value":120}]}}})";
+
 std::string FileOf(std::string_view records) {
     return fmt::format(R"({{"saveDatas":[{}]}})", records);
 }
@@ -80,8 +84,6 @@ TEST_F(SaveDataTest, WritesTaggedRecordsInCompactJsonAndReadsThemBackExactly) {
 // Each element of the file that is no record, and each part of a record that cannot be read, costs that part alone: the
 // rest loads as written, each fault is one line that says where it is, and the file is kept as it was.
 TEST_F(SaveDataTest, APieceThatCannotBeReadCostsOnlyThatPiece) {
-    const std::string item = R"({"recordType":"Venmora.OutGame.Item.ItemSaveData","recordData":)"
-                             R"({"currencies":{"elementList":[{"key":"token","value":120}]}}})";
     const std::string login = R"({"recordType":"Venmora.ECS.LoginInfoSaveData")";
     struct Case {
         std::string name;
@@ -109,7 +111,7 @@ TEST_F(SaveDataTest, APieceThatCannotBeReadCostsOnlyThatPiece) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const std::string text =
-            FileOf(PlayTimeRecord("40") + "," + each.records + (each.tokens == 120 ? "," + item : ""));
+            FileOf(PlayTimeRecord("40") + "," + each.records + (each.tokens == 120 ? "," + ItemRecord : ""));
         RelaunchWith(text);
         const std::vector<std::string> errors = TakeErrors();
         EXPECT_THAT(Kinds(), UnorderedElementsAre("PlayTimeSaveData", "ItemSaveData", "LoginInfoSaveData"));
@@ -143,6 +145,31 @@ TEST_F(SaveDataTest, ManyFaultsAreToldInAFewLines) {
     RelaunchWith(FileOf(records));
     EXPECT_THAT(TakeErrors(), AllOf(SizeIs(11), Contains("990 more pieces of the save file could not be read")));
     EXPECT_EQ(PlayTime(), 40);
+}
+
+// A file cut short, or broken by a number or a depth that nothing can read, keeps what it held whole before the break,
+// and is kept aside once, however often it is met before a save replaces it.
+TEST_F(SaveDataTest, ASaveThatBreaksOffKeepsTheRecordsReadWholeBeforeTheBreak) {
+    const std::string before = R"({"saveDatas":[)" + PlayTimeRecord("40") + "," + ItemRecord + ",";
+    const std::string login = R"({"recordType":"Venmora.ECS.LoginInfoSaveData","recordData":{"lastLoginTimeBinary":)";
+    const fs::path kept = path.string() + ".bad";
+    for (const std::string& text : {before + login + "12", before + login + "1e400}}]}",
+                                    before + login + std::string(300, '[') + std::string(300, ']') + "}}]}"}) {
+        SCOPED_TRACE(text.substr(before.size()).substr(0, 80));
+        for (int start = 0; start < 2; ++start) {
+            RelaunchWith(text);
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveData.dat: the text breaks off after 2 records")));
+            EXPECT_EQ(PlayTime(), 40);
+            EXPECT_EQ(Saved<ItemSaveData>().currencies["token"], 120);
+            EXPECT_EQ(Saved<LoginInfoSaveData>().lastLoginTimeBinary, 0);
+            EXPECT_THAT(Logged(LogLevel::Warning),
+                        Contains(EndsWith("kept as " + kept.string() + (start == 0 ? "" : " already"))));
+            EXPECT_EQ(ReadFile(path), text);
+        }
+        EXPECT_EQ(ReadFile(kept), text);
+        EXPECT_FALSE(fs::exists(path.string() + ".bad.1"));
+        fs::remove(kept);
+    }
 }
 
 TEST_F(SaveDataTest, AMalformedFileIsKeptAsideAndNothingOfItIsApplied) {

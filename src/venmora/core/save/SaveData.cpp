@@ -36,20 +36,21 @@ bool IsTaken(const std::vector<std::shared_ptr<ISaveData>>& records, const Json&
 }
 
 // What a save file holds that can be used, and a line for each piece that had to be passed over.
-struct ReadSave {
+struct SaveContents {
     std::vector<std::shared_ptr<ISaveData>> records;
     std::vector<std::string> faults;
 };
 
-// Throws only when the text is no save at all. Of the records of one kind the first is read, and the others are
+// Throws only when the text is no save at all: no object, or broken before its first record. Where it breaks later,
+// the records read whole before the break are kept. Of the records of one kind the first is read, and the others are
 // passed over unread; the list is read element by element, so a long one never stands whole in memory.
-ReadSave ParseRecords(std::string_view text) {
+SaveContents ParseRecords(std::string_view text) {
     using Records = Serializer<std::shared_ptr<ISaveData>>;
     Reader reader(std::string(SaveData::FILENAME), Reader::Mode::Save);
-    ReadSave read;
+    SaveContents read;
     size_t index = 0;
     size_t duplicates = 0;
-    const Json rest = Json::Parse(text, [&](std::string_view list, const Json& element) {
+    const auto take = [&](std::string_view list, const Json& element) {
         if (list != "saveDatas") return;
         const Reader::Inside inList(reader, "saveDatas");
         const Reader::Inside inElement(reader, index++);
@@ -57,26 +58,54 @@ ReadSave ParseRecords(std::string_view text) {
         std::shared_ptr<ISaveData> record;
         reader.Salvage([&] { Records::Read(record, element, reader); });
         if (record) read.records.push_back(std::move(record));
-    });
-    reader.Object(rest); // what is no object is no save at all
-    if (const Json* list = rest.Find("saveDatas")) {
-        const Reader::Inside inList(reader, "saveDatas");
-        reader.Salvage([&] { reader.Array(*list); });
+    };
+    std::string broken;
+    try {
+        const Json rest = Json::Parse(text, take);
+        reader.Object(rest); // what is no object is no save at all
+        if (const Json* list = rest.Find("saveDatas")) {
+            const Reader::Inside inList(reader, "saveDatas");
+            reader.Salvage([&] { reader.Array(*list); });
+        }
+    } catch (const Json::Broken& error) {
+        if (index == 0) throw;
+        broken = fmt::format("{}: the text breaks off after {} {}: {}", SaveData::FILENAME, index,
+                             index == 1 ? "record" : "records", error.what());
     }
     read.faults = reader.Faults();
+    if (!broken.empty()) read.faults.push_back(broken);
     if (duplicates > 0)
         read.faults.push_back(fmt::format("{}: left out {} {} of a kind read already", SaveData::FILENAME, duplicates,
                                           duplicates == 1 ? "record" : "records"));
     return read;
 }
 
+bool IsSameFile(const fs::path& path, const fs::path& other) {
+    std::error_code error;
+    if (fs::equivalent(path, other, error)) return true;
+    if (!fs::is_regular_file(path, error) || !fs::is_regular_file(other, error) ||
+        fs::file_size(path, error) != fs::file_size(other, error))
+        return false;
+    try {
+        return ReadFile(path) == ReadFile(other);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // Keeps the file under a name of its own, so that what could not be read can still be mended by hand. A link leaves
-// the save where it is until the next save replaces it; a move takes it out of the way.
+// the save where it is until the next save replaces it; a move takes it out of the way. A file that was kept at an
+// earlier start, and met again before a save replaced it, is kept once.
 void KeepAside(const fs::path& path, bool isMoved, std::string_view why) {
     fs::path kept = path.string() + ".bad";
     std::error_code error;
-    for (int number = 1; fs::exists(fs::symlink_status(kept, error)); ++number)
+    for (int number = 1; fs::exists(fs::symlink_status(kept, error)); ++number) {
+        if (IsSameFile(path, kept)) {
+            if (isMoved) fs::remove(path, error);
+            return Log::Warning("{} and is kept as {} already", why, kept.string());
+        }
         kept = fmt::format("{}.bad.{}", path.string(), number);
+    }
     if (isMoved) {
         fs::rename(path, kept, error);
     } else {
@@ -136,7 +165,7 @@ Task<> SaveData::Load() {
         co_return;
     }
     try {
-        ReadSave read = ParseRecords(co_await RunOnWorker([path] { return ReadFile(path); }));
+        SaveContents read = ParseRecords(co_await RunOnWorker([path] { return ReadFile(path); }));
         saveDatas = std::move(read.records);
         if (!read.faults.empty()) {
             Report(read.faults);
