@@ -103,7 +103,9 @@ void Graphics::DrawFrame() {
     // Copying a finished picture into the window would convert every pixel to the window's format.
     if (!device->HasWindow()) return;
     device->ShowFrame();
-    Guarded([&] { DrawScreen(device->WindowPicture(Screen::Size())); });
+    const DrawTarget picture = device->WindowPicture(Screen::Size());
+    device->DrawBars(picture);
+    Guarded([&] { DrawScreen(picture); });
     device->EndFrame();
 }
 

@@ -118,13 +118,15 @@ GraphicsDevice::GraphicsDevice(Window* window)
 
 GraphicsDevice::~GraphicsDevice() = default;
 
-DrawTarget GraphicsDevice::WindowPicture(Vector2Int size) {
+DrawTarget GraphicsDevice::WindowPicture(Vector2Int size) const {
+    return {0, size, (window->Size() - size) / 2};
+}
+
+void GraphicsDevice::DrawBars(const DrawTarget& picture) {
     const Vector2Int windowSize = window->Size();
-    if (windowSize != size) {
-        BeginPass(0, windowSize);
-        ClearPass(BarColor);
-    }
-    return {0, size, (windowSize - size) / 2};
+    if (windowSize == picture.size) return;
+    BeginPass(0, windowSize);
+    ClearPass(BarColor);
 }
 
 void GraphicsDevice::EndFrame() {

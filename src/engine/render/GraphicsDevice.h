@@ -37,9 +37,11 @@ public:
     ~GraphicsDevice();
 
     bool HasWindow() const { return window != nullptr; }
-    // The picture of that size in the middle of the window, ready to be drawn. The bars around it are drawn; what the
-    // picture holds is left as it was.
-    DrawTarget WindowPicture(Vector2Int size);
+    // The picture of that size in the middle of the window. Draws nothing.
+    DrawTarget WindowPicture(Vector2Int size) const;
+    // Fills the window around that picture with the bars' colour, at the start of a frame; what the picture holds may
+    // be lost too.
+    void DrawBars(const DrawTarget& picture);
     // After the last pass into the window: the frame is finished while the next one is worked out, and shown by
     // ShowFrame. A software rasteriser draws on its own threads, but waits for them before a frame can be shown.
     void EndFrame();

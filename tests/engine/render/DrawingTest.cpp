@@ -179,19 +179,21 @@ TEST(Drawing, TheWindowShowsTheCapturedPictureInItsMiddleBetweenBars) {
         EXPECT_THAT(window.At(bar), IsColor({0.05f, 0.08f, 0.15f, 1})) << bar.x << ", " << bar.y;
 }
 
+// Also in a window of another shape than the game's, whose bars are drawn with each frame.
 TEST(Drawing, PreparingAMaterialForAnyPassDrawsNothing) {
     Harness::Options options = Studio(true);
     options.showsFrames = true;
+    options.windowMargin = {10, 6};
     Harness harness(options);
     Cube().materials.push_back(Assets::Load<Material>("materials/Veil"));
     harness.Step();
-    const Image window = WindowPixels(options.screenSize);
+    const Image window = WindowPixels(options.screenSize + options.windowMargin);
     const Image picture = harness.CaptureFrame();
     for (const Graphics::Pass pass :
          {Graphics::Pass::Flat, Graphics::Pass::Scene, Graphics::Pass::Shadow, Graphics::Pass::Screen})
         for (const Asset<Material>& material : {MakeAsset<Material>("Lit"), Assets::Load<Material>("materials/Veil")})
             Graphics::Prepare(*material, pass);
-    EXPECT_EQ(WindowPixels(options.screenSize).bytes, window.bytes);
+    EXPECT_EQ(WindowPixels(options.screenSize + options.windowMargin).bytes, window.bytes);
     EXPECT_EQ(harness.CaptureFrame().bytes, picture.bytes);
 }
 
