@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/GraphicsDevice.h"
 
+#include <optional>
 #include <random>
 
 namespace Engine {
@@ -16,11 +17,16 @@ void Play(const Game& game, const std::string& title, const std::string& dataFol
     const std::filesystem::path assetFolder = ProgramFolder() / "assets";
     if (!std::filesystem::is_directory(assetFolder)) Fail("There are no assets at {}", assetFolder.string());
 
+    // Another copy can hold only a folder that is there already, so a second copy is refused before anything opens;
+    // and a start that cannot open its window leaves no folder behind.
+    const std::filesystem::path dataFolder = DataFolder(dataFolderName);
+    std::optional<FolderLock> ownFolder;
+    if (std::filesystem::exists(dataFolder)) ownFolder.emplace(dataFolder);
     Window window({.title = title});
     SoundDevice soundDevice;
     GraphicsDevice graphics(&window);
-    const std::filesystem::path dataFolder = MakeDataFolder(dataFolderName);
-    const FolderLock ownFolder(dataFolder);
+    MakeDataFolder(dataFolderName);
+    if (!ownFolder) ownFolder.emplace(dataFolder);
     RemoveLeftoverTemporaries(dataFolder);
     SystemClock clock;
     const Machine machine{

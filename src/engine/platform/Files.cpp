@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include "engine/base/Error.h"
+#include "engine/platform/Descriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,23 +24,6 @@ constexpr std::string_view TemporaryMark = ".tmp.";
 [[noreturn]] void FailWithErrno(std::string_view action, const fs::path& path) {
     Fail("Cannot {} {}: {}", action, path.string(), std::generic_category().message(errno));
 }
-
-// Closes the descriptor whatever happens.
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-    int Get() const { return number; }
-    // False, with errno set, when closing failed.
-    bool Close() { return close(std::exchange(number, -1)) == 0; }
-
-private:
-    int number;
-};
 
 // A new file beside the path that no other writer shares: its name is this process's and this call's own, and it must
 // not exist yet, so whatever stands in the way is passed by.

@@ -5,46 +5,43 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
+#include <memory>
 #include <system_error>
 
 namespace Engine {
-namespace {
-
-std::filesystem::path TakePath(char* text, std::string_view what) {
-    const std::unique_ptr<char, decltype(&SDL_free)> owner(text, SDL_free);
-    if (!text) Fail("There is no {}: {}", what, SDL_GetError());
-    return text;
-}
-
-} // namespace
 
 std::filesystem::path ProgramFolder() {
-    return TakePath(SDL_GetBasePath(), "program folder");
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetBasePath(), SDL_free);
+    if (!path) Fail("There is no program folder: {}", SDL_GetError());
+    return path.get();
+}
+
+std::filesystem::path DataFolder(const std::string& name) {
+    if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / name;
+    const char* home = SDL_getenv("HOME");
+    if (!home || !*home) Fail("There is no data folder: neither XDG_DATA_HOME nor HOME is set");
+    return std::filesystem::path(home) / ".local/share" / name;
 }
 
 std::filesystem::path MakeDataFolder(const std::string& name) {
-    return TakePath(SDL_GetPrefPath("", name.c_str()), "data folder");
+    const std::filesystem::path folder = DataFolder(name);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Fail("Cannot make the data folder {}: {}", folder.string(), error.message());
+    return folder;
 }
 
 // The lock is on the folder itself, so that it leaves no file behind. Children started later do not inherit it.
-FolderLock::FolderLock(const std::filesystem::path& folder)
-    : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor < 0) Fail("Cannot open {}: {}", folder.string(), std::generic_category().message(errno));
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+FolderLock::FolderLock(const std::filesystem::path& path)
+    : folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (folder.Get() < 0) Fail("Cannot open {}: {}", path.string(), std::generic_category().message(errno));
+    if (flock(folder.Get(), LOCK_EX | LOCK_NB) == 0) return;
     const int failure = errno;
-    if (failure == EWOULDBLOCK) {
-        close(descriptor);
-        Fail("The game is already running on {}", (folder.has_filename() ? folder : folder.parent_path()).string());
-    }
+    if (failure == EWOULDBLOCK) Fail("The game is already running on {}", path.string());
     // Some network file systems have no locks; the game then trusts the player to start it once.
-    Log::Warning("{} cannot be locked, so nothing keeps a second copy of the game from using it: {}", folder.string(),
+    Log::Warning("{} cannot be locked, so nothing keeps a second copy of the game from using it: {}", path.string(),
                  std::generic_category().message(failure));
-}
-
-FolderLock::~FolderLock() {
-    close(descriptor);
 }
 
 } // namespace Engine

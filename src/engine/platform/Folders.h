@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/platform/Descriptor.h"
+
 #include <filesystem>
 
 namespace Engine {
 
 // The folder that the running program's file is in, whatever the working directory.
 std::filesystem::path ProgramFolder();
-// The user's own folder for the program of that name, $XDG_DATA_HOME/<name>. Makes it, or throws.
+// The user's own folder for the program of that name, $XDG_DATA_HOME/<name> (~/.local/share/<name> by default),
+// whether it is there or not. Throws when neither variable is set.
+std::filesystem::path DataFolder(const std::string& name);
+// The same, made where it is missing. Throws when it cannot be.
 std::filesystem::path MakeDataFolder(const std::string& name);
 
 // Keeps a folder for this process alone while it lives. The system lets go of it when the process ends, however it
@@ -16,10 +21,9 @@ public:
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock();
 
 private:
-    int descriptor = -1;
+    Descriptor folder;
 };
 
 } // namespace Engine

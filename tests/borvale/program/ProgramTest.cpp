@@ -80,8 +80,9 @@ TEST_F(ProgramTest, PlaysFromAnyFolderAndQuitsCleanlyOnASignal) {
     }
 }
 
-// Two copies writing one save would spoil it. The second is refused and leaves the folder as it was, while the first
-// plays and saves on; a kill of the first leaves nothing in the way of the next start, which clears up after it.
+// Two copies writing one save would spoil it. The second is refused before it opens anything (here it has no video
+// driver that it could open) and leaves the folder as it was, while the first plays and saves on; a kill of the first
+// leaves nothing in the way of the next start, which clears up after it.
 TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefusedUntilTheFirstHasEnded) {
     const ShellResult result = Run(R"script(
         export SDL_VIDEODRIVER=offscreen
@@ -92,7 +93,7 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderIsRefusedUntilTheFirstHasEnded
         sleep 1
         before=$(ls -l --time-style=full-iso borvale | grep -v SaveData.dat; cat borvale/Preferences.json)
         saved=$(stat -c %.9Y borvale/SaveData.dat 2>/dev/null)
-        timeout 30 "$borvale"
+        SDL_VIDEODRIVER=none timeout 30 "$borvale"
         echo "second: $?"
         [ "$(ls -l --time-style=full-iso borvale | grep -v SaveData.dat; cat borvale/Preferences.json)" = "$before" ] &&
             echo "untouched"
