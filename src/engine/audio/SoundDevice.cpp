@@ -13,8 +13,16 @@
 namespace Engine {
 
 struct Samples {
+    // On the thread that takes it out of the queue.
+    void DecodeNow() {
+        chunk.reset(Mix_LoadWAV(path.c_str()));
+        if (!chunk) error = Mix_GetError(); // SDL keeps the error of each thread apart
+        decoding.set_value();
+    }
+
     std::filesystem::path path;
-    std::future<void> decoded; // the decoding thread's, until it is first played
+    std::promise<void> decoding;
+    std::future<void> decoded = decoding.get_future(); // until it is first played
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
     std::string error; // why there is no chunk
 };
@@ -86,16 +94,9 @@ void SoundDevice::Open() {
 std::shared_ptr<Samples> SoundDevice::Decode(const std::filesystem::path& path) {
     auto samples = std::make_shared<Samples>();
     samples->path = path;
-    // A promise rather than a packaged task, whose shared state would keep the clip that it decodes for good.
-    auto decoded = std::make_shared<std::promise<void>>();
-    samples->decoded = decoded->get_future();
     {
         const std::scoped_lock lock(decodingLock);
-        toDecode.emplace_back([samples, decoded] {
-            samples->chunk.reset(Mix_LoadWAV(samples->path.c_str()));
-            if (!samples->chunk) samples->error = Mix_GetError(); // SDL keeps the error of each thread apart
-            decoded->set_value();
-        });
+        toDecode.push_back(samples);
         if (!decoding.joinable()) decoding = std::thread(&SoundDevice::DecodeInTurn, this);
     }
     decodingWakes.notify_one();
@@ -107,10 +108,10 @@ void SoundDevice::DecodeInTurn() {
     while (true) {
         decodingWakes.wait(lock, [this] { return isClosing || !toDecode.empty(); });
         if (isClosing) return;
-        const std::function<void()> next = std::move(toDecode.front());
+        const std::shared_ptr<Samples> next = std::move(toDecode.front());
         toDecode.pop_front();
         lock.unlock();
-        next();
+        next->DecodeNow();
         lock.lock();
     }
 }
@@ -118,6 +119,7 @@ void SoundDevice::DecodeInTurn() {
 Voice SoundDevice::Play(Samples& samples, float volume, bool loop) {
     const Voice voice{++lastVoice};
     if (samples.decoded.valid()) {
+        if (TakeOutOfTurn(samples)) samples.DecodeNow();
         samples.decoded.wait();
         samples.decoded = {};
         if (!samples.chunk) Log::Error("{}: {}", samples.path.string(), samples.error);
@@ -129,6 +131,11 @@ Voice SoundDevice::Play(Samples& samples, float volume, bool loop) {
     SetChannelVolume(channel, volume);
     Mix_PlayChannel(channel, samples.chunk.get(), loop ? -1 : 0);
     return voice;
+}
+
+bool SoundDevice::TakeOutOfTurn(const Samples& samples) {
+    const std::scoped_lock lock(decodingLock);
+    return std::erase_if(toDecode, [&](const auto& queued) { return queued.get() == &samples; }) > 0;
 }
 
 void SoundDevice::SetVolume(Voice voice, float volume) {

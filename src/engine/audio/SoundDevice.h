@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -31,7 +30,8 @@ public:
     void Open();
 
     // Decoded on a thread of the device's own, one clip after another, so that loading need not wait for every sound
-    // of the game: playing waits for that clip alone. What cannot be decoded is told once, when it is first played.
+    // of the game. Playing waits for that clip alone: one still in the queue is decoded at once, by the caller. What
+    // cannot be decoded is told once, when it is first played.
     std::shared_ptr<Samples> Decode(const std::filesystem::path& path);
     // While every channel is busy, the sound is left out.
     Voice Play(Samples& samples, float volume, bool loop);
@@ -45,11 +45,13 @@ private:
     // Negative when another voice has taken it over.
     int ChannelOf(Voice voice) const;
     void DecodeInTurn();
+    // False when the clip has left the queue already.
+    bool TakeOutOfTurn(const Samples& samples);
 
     // Of the decoding thread, which ends before the device closes.
     std::mutex decodingLock;
     std::condition_variable decodingWakes;
-    std::deque<std::function<void()>> toDecode;
+    std::deque<std::shared_ptr<Samples>> toDecode;
     bool isClosing = false;
     std::thread decoding;
 

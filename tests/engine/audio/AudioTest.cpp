@@ -6,7 +6,11 @@
 #include "engine/scene/Assets.h"
 #include "support/Harness.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <fstream>
+#include <future>
 #include <thread>
 
 namespace Engine {
@@ -133,6 +137,25 @@ TEST_F(Recording, TheMixFollowsTheSource) {
     source.gameObject->Destroy();
     game.Step();
     EXPECT_EQ(Peak(Listen(0.1)), 0);
+}
+
+// The clip queued before it waits for a pipe that nothing has written to yet, as a slow disk would.
+TEST_F(Recording, PlayingAClipWaitsForNoClipQueuedBeforeIt) {
+    const std::filesystem::path folder = testing::TempDir();
+    const std::filesystem::path pipe = folder / fmt::format("borvale-pipe-{}.wav", getpid());
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    ReplaceFile(folder / "Tone.wav", Tone());
+    device.Open();
+    const auto stuck = device.Decode(pipe);
+    const auto tone = device.Decode(folder / "Tone.wav");
+
+    auto playing = std::async(std::launch::async, [&] { return device.Play(*tone, 1, true); });
+    const bool isPlaying = playing.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    std::ofstream{pipe}.close(); // an empty file, which the stuck clip ends on
+    playing.wait();
+    EXPECT_TRUE(isPlaying);
+    EXPECT_NEAR(Peak(Listen(0.2)), 0.4f, 0.01f);
+    std::filesystem::remove(pipe);
 }
 
 TEST_F(Recording, ABusyMixIsTurnedDownInsteadOfClipped) {
