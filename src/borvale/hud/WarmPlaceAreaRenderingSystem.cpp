@@ -1,5 +1,6 @@
 #include "borvale/hud/WarmPlaceAreaRenderingSystem.h"
 
+#include "borvale/data/World.h"
 #include "borvale/data/assets/BV_ResourceData.h"
 #include "borvale/data/components/WarmPlaceComponent.h"
 #include "engine/base/Waits.h"
@@ -58,8 +59,7 @@ Routine WarmPlaceAreaRenderingSystem::FollowFocus() {
     const Vector3 home = disc->LocalPosition();
     disc->SetParent(nullptr);
     while (gameEvent->getFocusing()) {
-        const Transform& camera = *Camera::Main().transform;
-        const Vector3 lookedAt = camera.Position() + camera.Forward() * currentCameraDistance;
+        const Vector3 lookedAt = LookedAt(*Camera::Main().transform, currentCameraDistance);
         disc->SetPosition({lookedAt.x, player->Position().y, lookedAt.z});
         co_await NextFrame();
     }

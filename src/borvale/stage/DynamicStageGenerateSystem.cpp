@@ -130,7 +130,7 @@ void DynamicStageGenerateSystem::OnLateUpdate(float) {
     sightStopwatch.Start();
     const Camera& camera = Camera::Main();
     const Matrix4 worldToClip = camera.WorldToClip();
-    const Vector3 lookedAt = camera.transform->Position() + camera.transform->Forward() * gameStat->CameraDistance();
+    const Vector3 lookedAt = LookedAt(*camera.transform, gameStat->CameraDistance());
     // With the camera moved on to look at that point.
     const auto spawnInViewOf = [&](const Vector3& point) {
         return SpawnInSight(Frustum(worldToClip * glm::translate(Matrix4(1), lookedAt - point)), point);
@@ -181,8 +181,7 @@ Routine DynamicStageGenerateSystem::FollowFocus() {
     dynamicGenerateTargetTransform = targetOnFocus;
     while (gameEvent->getFocusing()) {
         // The distance is read anew, since a zoom may still be under way.
-        const Transform& camera = *Camera::Main().transform;
-        targetOnFocus->SetPosition(camera.Position() + camera.Forward() * gameStat->CameraDistance());
+        targetOnFocus->SetPosition(LookedAt(*Camera::Main().transform, gameStat->CameraDistance()));
         co_await NextFrame();
     }
     dynamicGenerateTargetTransform = entityManager->RequireFirst<PlayerGroup>().entity->transform;

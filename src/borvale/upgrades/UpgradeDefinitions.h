@@ -44,7 +44,7 @@ public:
     using BuffEffector = LevelBuff<ClothesUpgradeDefinition, int>;
 
     struct UpgradeData : AUpgradeData, IImmediatelyApply {
-        // The hit points that it adds come filled, or better clothes would leave the wearer colder and slower.
+        // Sets the wearer's maximum hit points, and leaves the current ones as they are.
         void Apply(AGameSystem& calledSystem, Entity& calledEntity) const override;
 
         int maxHP = 0;

@@ -9,7 +9,6 @@ class Camera;
 class GraphicsDevice;
 class GpuTexture;
 class RendererSet;
-class RenderTexture;
 struct Lighting;
 
 // Draws what one camera sees: fills the shadow map, culls and sorts the renderers, then draws the picture.

@@ -156,7 +156,7 @@ TEST(QuestChainTest, ABoundBridgeHoldsThePlayerBackAndItsQuestOpensTheWay) {
 TEST(QuestChainTest, TheTalkWaitsForTheBuildingsCutSceneAndAQuitDuringThatLosesNothing) {
     for (const bool quits : {false, true}) {
         SCOPED_TRACE(quits);
-        // The shovel, owned, lies no more on the way to the pad.
+        // The shovel is owned, so none lies on the way to the pad.
         QuestGame game(
             {.currencies = {{"wood", 10}}, .items = {"shovel"}, .prepare = std::bind_front(SkipTo, "CampFire")});
         ASSERT_TRUE(game.PlayOnToNextQuest());

@@ -189,7 +189,8 @@ TEST_F(SaveDataTest, AMalformedFileIsKeptAsideAndNothingOfItIsApplied) {
     for (const auto& [suffix, text] : cases) EXPECT_EQ(ReadFile(path.string() + suffix), text);
 }
 
-// A pipe held up the start for good, and a folder stopped every save.
+// What stands in place of the save and is no ordinary file, a pipe or a folder, is kept aside: the start goes on at
+// once, and the game saves and loads again.
 TEST_F(SaveDataTest, WhatIsNoFileInPlaceOfTheSaveIsKeptAsideAndTheGamePlays) {
     Quit();
     fs::remove(path);
