@@ -167,16 +167,23 @@ TEST(StreamingTest, OnASlowPhoneAFocusKeepsToTheBudgetsAndFillsTheViewFirst) {
     FocusOnTheFarEnd(game);
 
     int mostSpawnsInAFrame = 0;
-    bool hasFilledTheSight = false;
+    int arrival = -1; // the frame in which the camera comes to look at the sight, where it then rests
+    int holesOnArrival = -1;
     for (int frame = 0; frame < 150; ++frame) {
         spawnsInTheFrame = 0;
         game.Step();
         mostSpawnsInAFrame = std::max(mostSpawnsInAFrame, spawnsInTheFrame);
-        hasFilledTheSight |= IsOnScreen(game.Cell(Road, 80)) && HolesInView() == 0;
+        const Vector3 lookedAt = LookedAt(*Camera::Main().transform, game.Main().gameStat.CameraDistance());
+        if (arrival < 0 && glm::distance(Vector2(lookedAt.x, lookedAt.z),
+                                         Vector2(game.Cell(Road, 80).x, game.Cell(Road, 80).z)) < 0.5f) {
+            arrival = frame;
+            holesOnArrival = HolesInView();
+        }
     }
     // The budget for the view and the streaming's, each with the snow and block of the cell that runs over.
     EXPECT_LE(mostSpawnsInAFrame * SecondsASpawn, 0.01 + 0.0025 + 4 * SecondsASpawn);
-    EXPECT_TRUE(hasFilledTheSight);
+    EXPECT_GT(arrival, 0);
+    EXPECT_EQ(holesOnArrival, 0) << "in frame " << arrival;
     EXPECT_FALSE(game.Hub().getFocusing());
     EXPECT_EQ(HolesInView(), 0);
 }

@@ -67,7 +67,9 @@ TEST(CommonWindows, OneThatAnimatesStaysWithTheGreyOutUntilItIsDone) {
 
 TEST(CommonWindows, TakePressesOnlyOnceTheyHaveAppeared) {
     struct Case {
-        double pressAt; // seconds after the window opens; below 0 before it
+        // Seconds after the window opens. Below 0 before it, where the button is not yet: a press that began elsewhere
+        // is none of the button's, guard or not.
+        double pressAt;
         bool clicks;
     };
     for (const Case& test : {Case{-0.1, false}, Case{0.05, false}, Case{0.15, false}, Case{0.3, true}}) {
@@ -85,7 +87,8 @@ TEST(CommonWindows, TakePressesOnlyOnceTheyHaveAppeared) {
         app.StepSeconds(std::max(-test.pressAt, 0.0));
         windows.OpenWindow<CommonMessageWindow>();
         app.StepSeconds(std::max(test.pressAt, 0.0));
-        if (test.pressAt >= 0) app.device.Down(point);
+        // Where the button is as it grows, so that only the window's own guard keeps the press off it.
+        if (test.pressAt >= 0) app.device.Down(RectTransform::Of(*button.gameObject).ScreenRect().Center());
         app.StepSeconds(0.5);
         app.device.Up();
         app.Step();
