@@ -5,10 +5,12 @@
 #include "engine/base/Waits.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "venmora/common/AnimatorExtensions.h"
+#include "venmora/ecs/resources/ResourcesData.h"
 
 namespace Borvale {
 namespace {
@@ -18,6 +20,12 @@ constexpr AnimatorName ANIMHASH_SHOW = "Show";
 constexpr float CharacterSeconds = 0.025f;
 constexpr float CloseUpFieldOfView = 4;
 constexpr Vector2Int CloseUpSize{256, 256};
+
+// The player's own object. Null while there is none.
+Transform* FindPlayer() {
+    const GameObject* player = Scenes::FindObject([](const GameObject& object) { return object.tag == PlayerTag; });
+    return player ? player->transform : nullptr;
+}
 
 } // namespace
 
@@ -37,6 +45,7 @@ void PlayerTalkPanel::Show(ShowMode showMode, const std::string& text) {
         label->SetText(text);
     }
     playerOnlyRenderCamera->SetEnabled(true);
+    FrameSpeaker();
 
     const bool isCloseUp = showMode == ShowMode::Common;
     arrowRoot->SetActive(isCloseUp);
@@ -80,6 +89,18 @@ void PlayerTalkPanel::CreateCloseUpCamera() {
     camera.targetTexture = texture;
     playerOnlyRenderCamera = camera;
     playerOnlyRenderImage->texture = texture;
+}
+
+void PlayerTalkPanel::LateUpdate() {
+    FrameSpeaker();
+}
+
+void PlayerTalkPanel::FrameSpeaker() {
+    if (!speaker) speaker = FindPlayer();
+    if (!speaker) return;
+    const Transform& view = *playerOnlyRenderCamera->transform->Parent();
+    const float distance = glm::dot(speaker->Position() - view.Position(), view.Forward());
+    playerOnlyRenderCamera->transform->SetLocalPosition(Axis::Forward * (distance - Resources().cameraDistanceBase));
 }
 
 void PlayerTalkPanel::OnAnimationCompleted(AnimatorName state) {

@@ -44,12 +44,17 @@ public:
             stencilWriter, taptocontinueTextRoot)
 
 private:
+    void LateUpdate() override;
+
     void CreateCloseUpCamera();
+    // Holds the close-up as far from the speaker as an unzoomed view is, so that the zoom leaves its framing alone.
+    void FrameSpeaker();
     void OnAnimationCompleted(AnimatorName state);
 
     std::function<void()> cbHidden;
     bool isInitialized = false;
     Ref<Camera> playerOnlyRenderCamera;
+    Ref<Transform> speaker;
     bool waitingForShowAnim = false; // a ShowIE will do the typing
 };
 

@@ -1,9 +1,11 @@
 #include "borvale/data/assets/Items.h"
 #include "borvale/data/components/SealedInBlockTargetComponent.h"
+#include "borvale/hud/ZoomInOutCanvas.h"
 #include "borvale/quests/QuestGame.h"
 #include "borvale/quests/TutorialCanvas.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
@@ -327,6 +329,32 @@ TEST(QuestSystemTest, TheCloseUpOfATalkSeesTheSpeakerAlone) {
         });
     EXPECT_GT(seen, 0);
     EXPECT_THAT(strays, IsEmpty());
+}
+
+// The share of the close-up's pixels that the speaker covers in a talk, with the camera zoomed out or not.
+double CloseUpCover(bool isZoomedOut) {
+    GameTest::Setup yard = Yard();
+    yard.harness.graphics = true;
+    QuestGame game(yard, Quest("A", 1, None, R"({"$type": "BN_TQR_TalkPlayer", "text": "Hello"})"));
+    if (isZoomedOut) {
+        game.Tap(*game.Main().canvases->zoomInOutCanvas->zoomInOutButton->gameObject);
+        game.StepSeconds(1.5);
+    }
+    game.Complete();
+    EXPECT_TRUE(game.StepUntil(game.IsTalking));
+    game.StepSeconds(0.5);
+
+    const Image picture = dynamic_cast<const RenderTexture&>(*game.Talk().playerOnlyRenderImage->texture).Read();
+    int covered = 0;
+    for (int y = 0; y < picture.size.y; ++y)
+        for (int x = 0; x < picture.size.x; ++x) covered += picture.At({x, y}).a > 0;
+    return double(covered) / (picture.size.x * picture.size.y);
+}
+
+TEST(QuestSystemTest, TheCloseUpFramesTheSpeakerTheSameAtEveryZoom) {
+    const double unzoomed = CloseUpCover(false);
+    EXPECT_GT(unzoomed, 0.03);
+    EXPECT_NEAR(CloseUpCover(true), unzoomed, unzoomed * 0.05);
 }
 
 TEST(QuestSystemTest, TheSwipeHintShowsUntilTheFirstSwipeAndNeverAgain) {
