@@ -25,6 +25,7 @@ public:
     }
     void Add(double milliseconds) { values.push_back(milliseconds); }
 
+    size_t Count() const { return values.size(); }
     double Mean() const { return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size()); }
     double Median() const { return Percentile(50); }
     double Max() const { return std::ranges::max(values); }

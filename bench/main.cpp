@@ -131,7 +131,9 @@ void MeasureCameraMoves() {
 }
 
 void MeasureLoading() {
-    Report("load_s", SecondsToLoad());
+    const Loading loading = MeasureStarts();
+    Report("load_s", loading.seconds);
+    Report("first_frames_max_ms", loading.firstFramesMaxMs);
 }
 
 struct Group {

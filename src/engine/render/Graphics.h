@@ -38,6 +38,8 @@ public:
     static Event<DrawList&>& OnDrawOverlay() { return Current().onDrawOverlay; }
     // For a handler of OnDrawOverlay whose calls hide the whole screen: no camera draws under them in that frame.
     static void CoverScreen() { Current().isScreenCovered = true; }
+    // Whether the overlay hid the whole screen in the last frame drawn.
+    static bool WasScreenCovered() { return Current().isScreenCovered; }
 
     // Draws the screen now and gives its pixels. Throws without a device.
     static Image Capture();
