@@ -122,7 +122,12 @@ void Graphics::DrawScreen(const DrawTarget& target) {
     isScreenCovered = false;
     Guarded([&] { onDrawOverlay(overlay); });
     const PropertyBlock values = FlatValues(target.size);
-    if (isScreenCovered) return device->DrawFlat(overlay, values, target);
+    if (isScreenCovered) {
+        // The cameras still look, so that what renderers do before they are first drawn is over when the cover lifts.
+        for (const Camera* camera : CamerasByDepth())
+            if (!camera->targetTexture) Guarded([&] { Look(*camera); });
+        return device->DrawFlat(overlay, values, target);
+    }
 
     std::vector<const Camera*> onScreen;
     for (const Camera* camera : CamerasByDepth())
@@ -153,6 +158,11 @@ void Graphics::DrawScreen(const DrawTarget& target) {
                         .material = &Statics::Get<CopyMaterials>().layOver,
                         .texture = overlayPicture.Get()};
     device->DrawFlat({call}, FlatValues({1, 1}), target);
+}
+
+void Graphics::Look(const Camera& camera) {
+    const Lighting lighting;
+    ScenePass(*device, renderers, camera, lighting).VisibleCalls();
 }
 
 bool Graphics::DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format,

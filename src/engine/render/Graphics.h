@@ -36,7 +36,8 @@ public:
     // Raised when a frame is really drawn, after the cameras. Handlers add calls in screen pixels, which are drawn in
     // that order and without a depth test.
     static Event<DrawList&>& OnDrawOverlay() { return Current().onDrawOverlay; }
-    // For a handler of OnDrawOverlay whose calls hide the whole screen: no camera draws under them in that frame.
+    // For a handler of OnDrawOverlay whose calls hide the whole screen: no camera draws under them in that frame,
+    // though each still gathers what it sees.
     static void CoverScreen() { Current().isScreenCovered = true; }
     // Whether the overlay hid the whole screen in the last frame drawn.
     static bool WasScreenCovered() { return Current().isScreenCovered; }
@@ -67,6 +68,8 @@ private:
 
     std::vector<Camera*> CamerasByDepth() const;
     void DrawScreen(const DrawTarget& target);
+    // Gathers what the camera sees, and draws nothing.
+    void Look(const Camera& camera);
     // Says whether it laid the overlay, a picture of the target's size, over its own.
     bool DrawCamera(const Camera& camera, const DrawTarget& target, PixelFormat format,
                     const Asset<Texture>& overlay = nullptr);

@@ -28,7 +28,8 @@ public:
     // The first material, which from now on is a copy that no other renderer shares.
     Material& OwnMaterial();
 
-    // Adds its draw calls, which keep their order. Called only when a frame is really drawn and the bounds are in view.
+    // Adds its draw calls, which keep their order. Called only when a frame is really drawn, under a cover that hides
+    // the screen too, and when the bounds are in view.
     virtual void Submit(const View& view, DrawList& calls) = 0;
 
     // Each draws the whole renderer, so a further one is an overlay. An empty list gets the default on waking.

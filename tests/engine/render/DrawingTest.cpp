@@ -133,6 +133,29 @@ TEST(Drawing, TheOverlayIsLaidOverTheFinishedPicture) {
     }
 }
 
+// Under a cover no camera draws, but each still gathers what it sees, so that the work that renderers do before they
+// are first drawn is over when the cover lifts.
+TEST(Drawing, CamerasUnderACoverDrawNothingButStillLook) {
+    struct Counted : MeshRenderer {
+        void Submit(const View& view, DrawList& calls) override {
+            ++submits;
+            MeshRenderer::Submit(view, calls);
+        }
+        int submits = 0;
+    };
+    const Harness harness(Studio(true));
+    auto& counted = GameObject::Create("Counted").AddComponent<Counted>();
+    counted.SetMesh(Cube().GetMesh());
+    const Asset<Mesh> quad = Mesh::Quad({{0, 0}, {90, 160}});
+    const Material cover("Unlit");
+    Graphics::OnDrawOverlay().Subscribe([&](DrawList& calls) {
+        calls.push_back({.mesh = quad.Get(), .material = &cover, .tint = Red});
+        Graphics::CoverScreen();
+    });
+    EXPECT_EQ(harness.CaptureFrame().bytes, Image({90, 160}, Red).bytes);
+    EXPECT_EQ(counted.submits, 1);
+}
+
 // A scene of many calls is handed to the rasteriser in parts; each layer of glow adds one step of red.
 TEST(Drawing, ALongSceneDrawsEveryCall) {
     const Harness harness(Studio(true));
