@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Time.h"
 #include "engine/base/Waits.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -64,9 +65,11 @@ Routine GameMain::Setup() {
     proceedSlider.SetValue(1);
     co_await NextFrame();
 
-    // One pass by hand puts the camera, the snow and the HUD in place while the cover is still up.
+    // One pass by hand puts the camera, the snow and the HUD in place while the cover is still up, and the next frame
+    // draws them under it, so that the first frames that show them do not wait for the rasteriser.
     updater->Update();
     masterSystem->OnLateUpdate(Time::DeltaTime());
+    Graphics::DrawUnderCover();
     co_await NextFrame();
 
     if (!record->isGameStartEffectPlayed) StartRoutine(GameStartEffectIE());

@@ -122,7 +122,7 @@ void Graphics::DrawScreen(const DrawTarget& target) {
     isScreenCovered = false;
     Guarded([&] { onDrawOverlay(overlay); });
     const PropertyBlock values = FlatValues(target.size);
-    if (isScreenCovered) {
+    if (!std::exchange(isDrawnUnderCover, false) && isScreenCovered) {
         // The cameras still look, so that what renderers do before they are first drawn is over when the cover lifts.
         for (const Camera* camera : CamerasByDepth())
             if (!camera->targetTexture) Guarded([&] { Look(*camera); });

@@ -41,6 +41,9 @@ public:
     static void CoverScreen() { Current().isScreenCovered = true; }
     // Whether the overlay hid the whole screen in the last frame drawn.
     static bool WasScreenCovered() { return Current().isScreenCovered; }
+    // The cameras of the next frame drawn draw under a cover as well, for a cover about to lift: a software rasteriser
+    // generates the code of each kind of call when it is first drawn, which would hold up the first frame uncovered.
+    static void DrawUnderCover() { Current().isDrawnUnderCover = true; }
 
     // Draws the screen now and gives its pixels. Throws without a device.
     static Image Capture();
@@ -80,7 +83,8 @@ private:
     RendererSet renderers;
     Event<DrawList&> onDrawOverlay;
     bool isScreenCovered = false;
-    Asset<RenderTexture> screen; // what is captured
+    bool isDrawnUnderCover = false; // in the next frame
+    Asset<RenderTexture> screen;    // what is captured
     std::vector<Asset<RenderTexture>> temporaries;
 };
 

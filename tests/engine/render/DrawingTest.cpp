@@ -134,7 +134,7 @@ TEST(Drawing, TheOverlayIsLaidOverTheFinishedPicture) {
 }
 
 // Under a cover no camera draws, but each still gathers what it sees, so that the work that renderers do before they
-// are first drawn is over when the cover lifts.
+// are first drawn is over when the cover lifts. Asked to, they draw once under it, and it still hides them.
 TEST(Drawing, CamerasUnderACoverDrawNothingButStillLook) {
     struct Counted : MeshRenderer {
         void Submit(const View& view, DrawList& calls) override {
@@ -154,6 +154,12 @@ TEST(Drawing, CamerasUnderACoverDrawNothingButStillLook) {
     });
     EXPECT_EQ(harness.CaptureFrame().bytes, Image({90, 160}, Red).bytes);
     EXPECT_EQ(counted.submits, 1);
+
+    Graphics::DrawUnderCover();
+    EXPECT_EQ(harness.CaptureFrame().bytes, Image({90, 160}, Red).bytes);
+    EXPECT_EQ(counted.submits, 3) << "in the shadow map and in the picture";
+    harness.CaptureFrame();
+    EXPECT_EQ(counted.submits, 4);
 }
 
 // A scene of many calls is handed to the rasteriser in parts; each layer of glow adds one step of red.
