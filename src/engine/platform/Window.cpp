@@ -9,7 +9,6 @@
 #include <sched.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <csignal>
 #include <string>
 #include <utility>
@@ -33,15 +32,17 @@ void KeepFreedMemory() {
 #endif
 }
 
-// A software rasteriser starts a thread for every core that the process may use, and the thread that sets up its
-// triangles, which every pixel waits for, then has to share a core. One thread fewer leaves it a core of its own. A
-// value already set is kept.
-void LeaveCallerACore() {
+// A software rasteriser draws with a thread on each core that the process may use. On many cores, one thread fewer
+// leaves the thread that sets up its triangles, which every pixel waits for, a core of its own; on eight or fewer, each
+// core is worth more to the pixels. A value already set is kept.
+void SetRasteriserThreads() {
+    constexpr int MostCoresToShare = 8;
     if (SDL_getenv("LP_NUM_THREADS")) return;
     cpu_set_t cores;
     CPU_ZERO(&cores);
     if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return;
-    const int threads = std::max(CPU_COUNT(&cores) - 1, 0);
+    const int count = CPU_COUNT(&cores);
+    const int threads = count <= MostCoresToShare ? count : count - 1;
     SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
@@ -127,7 +128,7 @@ struct Window::Native {
 
 Window::Window(const Options& options) : native(new Native{Video(options.isOffscreen)}) {
     KeepFreedMemory();
-    LeaveCallerACore();
+    SetRasteriserThreads();
     native->window.reset(OpenWindow(options));
     if (native->window) native->context.reset(SDL_GL_CreateContext(native->window.get()));
     if (!native->context) Fail("OpenGL ES 3.0 is not available: {}", SDL_GetError());
