@@ -107,7 +107,8 @@ void SoundDevice::DecodeInTurn() {
     std::unique_lock lock(decodingLock);
     while (true) {
         decodingWakes.wait(lock, [this] { return isClosing || !toDecode.empty(); });
-        if (isClosing) return;
+        // SDL frees what it keeps for a thread of its own only, such as the error of a clip that failed.
+        if (isClosing) return SDL_TLSCleanup();
         const std::shared_ptr<Samples> next = std::move(toDecode.front());
         toDecode.pop_front();
         lock.unlock();

@@ -8,9 +8,9 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <thread>
 
 namespace Engine {
@@ -149,11 +149,20 @@ TEST_F(Recording, PlayingAClipWaitsForNoClipQueuedBeforeIt) {
     const auto stuck = device.Decode(pipe);
     const auto tone = device.Decode(folder / "Tone.wav");
 
-    auto playing = std::async(std::launch::async, [&] { return device.Play(*tone, 1, true); });
-    const bool isPlaying = playing.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
-    std::ofstream{pipe}.close(); // an empty file, which the stuck clip ends on
-    playing.wait();
-    EXPECT_TRUE(isPlaying);
+    // Should playing wait for the stuck clip, the pipe is let go after a while.
+    std::atomic<bool> isPlayed = false;
+    bool isPlayedInTime = false;
+    std::thread watchdog([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!isPlayed && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        isPlayedInTime = isPlayed;
+        std::ofstream{pipe}.close(); // an empty file, which the stuck clip ends on
+    });
+    device.Play(*tone, 1, true);
+    isPlayed = true;
+    watchdog.join();
+    EXPECT_TRUE(isPlayedInTime);
     EXPECT_NEAR(Peak(Listen(0.2)), 0.4f, 0.01f);
     std::filesystem::remove(pipe);
 }
