@@ -14,8 +14,9 @@ bool AssignMoudle_FollowerBuilding::IsTarget(const AssigneeComponent& assignee) 
     return ModuleOf<AAssignee_FollowerAny>(&assignee) && assignee.owner->Has<FollowerComponent>();
 }
 
+// Only the building's own work places can send helpers back: anywhere else they would stay where they worked.
 bool AssignMoudle_FollowerBuilding::IsTarget(const AssignTargetComponent& assignTarget) const {
-    return ModuleOf<AAssignTarget_FollowerAny>(&assignTarget) && assignTarget.owner->Has<BuildingComponent>();
+    return ModuleOf<AssignTarget_FollowerBuilding>(&assignTarget) && assignTarget.owner->Has<BuildingComponent>();
 }
 
 void AssignMoudle_FollowerBuilding::ControllEvents(const Assignments&, AssignTargetComponent& assignTarget,

@@ -77,28 +77,29 @@ Routine ConstructEffect_Common::ConstructEffectIE(AGameSystem& calledSystem, Bui
 
     const Entity& site = *building.owner;
     auto& target = site.Get<AssignTargetComponent>();
-    auto* places = ModuleOf<AssignTarget_FollowerBuilding>(&target);
-    if (!places) Fail("\"{}\" has no work places", site.gameObject->name);
     calledSystem.gameEvent->onChangePlayable(false);
     const auto crew =
         std::make_shared<Crew>(*calledSystem.gameEvent, site, SendNearestFollowers(calledSystem, site, wanted));
     for (const AssigneeComponent* helper : crew->helpers)
         AnimatorOf(*helper->owner).SetInteger("ConstructAnimID", static_cast<int>(animationID));
 
-    places->onAssignAnimationComplete = [this, crew, &target](FollowerComponent& helper, auto sendBack) {
-        if (crew->isDismissed) return;
-        crew->hub.onTweenActivate(RepairIE(crew, *helper.owner));
-        if (++crew->arrivals < crew->helpers.size()) return;
-        crew->hub.onTweenActivate(
-            TweenSystem::Delay(WorkSeconds, [crew, sendBack, &target] { crew->Dismiss([&] { sendBack(target); }); }));
-    };
+    // Without work places nobody is sent, and the build waits out its time.
+    auto* places = ModuleOf<AssignTarget_FollowerBuilding>(&target);
+    if (places)
+        places->onAssignAnimationComplete = [this, crew, &target](FollowerComponent& helper, auto sendBack) {
+            if (crew->isDismissed) return;
+            crew->hub.onTweenActivate(RepairIE(crew, *helper.owner));
+            if (++crew->arrivals < crew->helpers.size()) return;
+            crew->hub.onTweenActivate(TweenSystem::Delay(
+                WorkSeconds, [crew, sendBack, &target] { crew->Dismiss([&] { sendBack(target); }); }));
+        };
 
     for (float waited = 0; waited <= TimeoutSeconds; waited += TweenSystem::timeInFrame()) {
         co_await NextFrame();
         if (crew->isDismissed) co_return;
     }
     Log::Warning("ConstructEffect_Common: Timeout");
-    crew->Dismiss(places->onInterrupt);
+    crew->Dismiss(places ? places->onInterrupt : nullptr);
 }
 
 Routine ConstructEffect_Common::RepairIE(std::shared_ptr<const Crew> crew, Entity& helper) const {

@@ -23,21 +23,19 @@ void CanvasOpenFieldSystem::OnSpawnedEntity(Entity& entity) {
 
 void CanvasOpenFieldSystem::OnEnter(Entity& spot, const Collider& other) {
     if (other.gameObject->tag != PlayerTag) return;
-    IGameCanvasOpenableField& canvas = CanvasOf(spot);
-    if (!canvas.isShow()) canvas.Show(*this, spot.Get<CanvasOpenFieldComponent>());
+    IGameCanvasOpenableField* canvas = CanvasOf(spot);
+    if (canvas && !canvas->isShow()) canvas->Show(*this, spot.Get<CanvasOpenFieldComponent>());
 }
 
 void CanvasOpenFieldSystem::OnExit(Entity& spot, const Collider& other) {
     if (other.gameObject->tag != PlayerTag) return;
-    IGameCanvasOpenableField& canvas = CanvasOf(spot);
-    if (canvas.isShow()) canvas.Hide(*this);
+    IGameCanvasOpenableField* canvas = CanvasOf(spot);
+    if (canvas && canvas->isShow()) canvas->Hide(*this);
 }
 
-IGameCanvasOpenableField& CanvasOpenFieldSystem::CanvasOf(const Entity& spot) const {
+IGameCanvasOpenableField* CanvasOpenFieldSystem::CanvasOf(const Entity& spot) const {
     const Type* type = spot.Get<CanvasOpenFieldComponent>().targetCanvas.type();
-    auto* canvas = dynamic_cast<IGameCanvasOpenableField*>(type ? GetCanvas(*type) : nullptr);
-    if (!canvas) Fail("\"{}\" names no canvas that a spot can open", spot.gameObject->name);
-    return *canvas;
+    return dynamic_cast<IGameCanvasOpenableField*>(type ? GetCanvas(*type) : nullptr);
 }
 
 } // namespace Borvale

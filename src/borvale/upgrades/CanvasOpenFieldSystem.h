@@ -27,8 +27,8 @@ private:
     void OnSpawnedEntity(Entity& entity);
     void OnEnter(Entity& spot, const Collider& other);
     void OnExit(Entity& spot, const Collider& other);
-    // Throws when the spot names no canvas that can be opened.
-    IGameCanvasOpenableField& CanvasOf(const Entity& spot) const;
+    // Null when the spot names no canvas that can be opened, or none at all: such a spot opens nothing.
+    IGameCanvasOpenableField* CanvasOf(const Entity& spot) const;
 
     std::function<AGameCanvas*(const Type&)> GetCanvas;
 };

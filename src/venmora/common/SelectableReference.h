@@ -14,9 +14,10 @@ namespace Venmora::Common {
 // It is reached as a list of none or one, `for (T& plugin : reference)`, or through As, so that every user skips an
 // empty reference. In content: {"$type": "HarvestableCB_Shake", "shakeDuration": 0.2}.
 template <class T>
-struct SelectableReference {
-    int index = -1; // the choice's place in an authoring tool's list; the game does not read it
-    std::unique_ptr<T> item;
+class SelectableReference {
+public:
+    SelectableReference() = default;
+    explicit SelectableReference(std::unique_ptr<T> plugin) : item(std::move(plugin)) {}
 
     T* begin() const { return item.get(); }
     T* end() const { return item.get() + (item ? 1 : 0); }
@@ -30,14 +31,22 @@ struct SelectableReference {
 
     static constexpr std::string_view Shorthand = "item";
     REFLECT(SelectableReference, (), index, item)
+
+private:
+    int index = -1; // the choice's place in an authoring tool's list; the game does not read it
+    std::unique_ptr<T> item;
 };
 
 // A list of plug-ins as authored, where an entry may hold none (null or {}). Walking the list yields the plug-ins
-// that are there, in order, so every user skips the empty entries; `entries` is the list as written.
-// In content and saves it is the plain array of its entries.
+// that are there, in order, so every user skips the empty entries. In content and saves it is the plain array of its
+// entries.
 template <class T>
-struct SelectableReferences {
+class SelectableReferences {
+public:
     using Entry = SelectableReference<T>;
+
+    SelectableReferences() = default;
+    explicit SelectableReferences(std::vector<Entry> entries) : entries(std::move(entries)) {}
 
     class Iterator {
     public:
@@ -49,8 +58,8 @@ struct SelectableReferences {
             : at(at), end(end) {
             SkipEmpty();
         }
-        T& operator*() const { return *at->item; }
-        T* operator->() const { return at->item.get(); }
+        T& operator*() const { return *at->begin(); }
+        T* operator->() const { return at->begin(); }
         Iterator& operator++() {
             ++at;
             SkipEmpty();
@@ -65,7 +74,7 @@ struct SelectableReferences {
 
     private:
         void SkipEmpty() {
-            while (at != end && !at->item) ++at;
+            while (at != end && !*at) ++at;
         }
 
         typename std::vector<Entry>::const_iterator at;
@@ -83,6 +92,9 @@ struct SelectableReferences {
             if (auto* kind = dynamic_cast<Kind*>(&plugin)) found.push_back(kind);
         return found;
     }
+
+private:
+    friend struct Engine::Serializer<SelectableReferences>;
 
     std::vector<Entry> entries;
 };

@@ -6,12 +6,18 @@
 #include "borvale/data/components/WarmPlaceComponent.h"
 #include "borvale/data/views/SleighRenderer.h"
 #include "borvale/support/Blocks.h"
+#include "borvale/upgrades/ToolUpgradeCanvas.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Colliders.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
+#include "venmora/ecs/system/Canvases.h"
 #include "venmora/ingame/combat/HitpointComponent.h"
 #include "venmora/ingame/follow/FollowerComponent.h"
 #include "venmora/outgame/item/InventoryItemModel.h"
+
+#include <fmt/format.h>
 
 namespace Borvale {
 namespace {
@@ -167,6 +173,55 @@ TEST(Construction, HelpersWhoNeverArriveAreGivenUpOn) {
     ASSERT_TRUE(game.FinishBuild(45));
     EXPECT_THAT(game.Logged(LogLevel::Warning), testing::Contains("ConstructEffect_Common: Timeout"));
     EXPECT_EQ(game.FollowerCount(), 2);
+}
+
+void PlayWithoutPlugIns(const char* places) {
+    GameTest::Setup setup{.currencies = Plenty, .minions = 2};
+    setup.blocks.assign(12, "~..........~");
+    setup.blocks.front() = setup.blocks.back() = "~~~~~~~~~~~~";
+    setup.props = {"", "", "  W", "", "", "", "       N", "", "", "    P"};
+    setup.prepare = BuildingSite::AtLevel("workshop0", 1);
+    setup.harness.files["templates/building/CrewBuilding.json"] = fmt::format(
+        R"({{"include": "templates/building/Building", "components": {{"EntityComponent": {{
+            "BuildingComponent": {{"constructEffect": {{"$type": "ConstructEffect_Common"}}}},
+            "AssignTargetComponent": {{"module": {}}}}}}}, "children": {{"A": {{"position": [2.3, 0, 0.7]}},
+            "B": {{"position": [-0.7, 0, -2.3]}}}}}})",
+        places);
+    std::string workshop = ReadFile(ProgramFolder() / "assets/templates/upgrades/Workshop.json");
+    const std::string canvas = R"("targetCanvas": "ToolUpgradeCanvas")";
+    ASSERT_NE(workshop.find(canvas), std::string::npos);
+    setup.harness.files["templates/upgrades/Workshop.json"] =
+        workshop.replace(workshop.find(canvas), canvas.size(), R"("targetCanvas": null)");
+    GameTest game(setup);
+    ASSERT_EQ(game.FollowerCount(), 2);
+
+    ASSERT_TRUE(game.WalkTo(game.Cell(2, 2)));
+    game.StepSeconds(1);
+    EXPECT_FALSE(game.Main().canvases->toolUpgradeCanvas->isShow());
+    ASSERT_TRUE(game.WalkTo(game.Cell(5, 4)));
+
+    const CurrencyTakePointComponent* antenna = nullptr;
+    game.Entities().Foreach<CurrencyTakePointGroup>([&](CurrencyTakePointGroup& point) {
+        if (point.data1->id == "antenna0") antenna = &*point.data1;
+    });
+    ASSERT_TRUE(antenna);
+    ASSERT_TRUE(game.WalkTo(antenna->trigger->transform->Position()));
+    ASSERT_TRUE(game.StepUntil([&] { return !game.Main().gameStat.playable; }, 5));
+    game.StepSeconds(5);
+    EXPECT_EQ(game.FollowerCount(), 2) << "nobody is sent";
+    ASSERT_TRUE(game.StepUntil([&] { return game.Main().gameStat.playable; }, 40));
+    EXPECT_THAT(game.Logged(LogLevel::Warning), testing::Contains("ConstructEffect_Common: Timeout"));
+    EXPECT_EQ(antenna->owner->Get<BuildingComponent>().currentLevel, 1);
+    EXPECT_EQ(game.FollowerCount(), 2);
+}
+
+// Content may leave a plug-in out, as null, or give one of another kind: a crew building without work places of its
+// own is raised by nobody once its time is out, and a spot that names no canvas opens none.
+TEST(Construction, ACrewBuildingAndASpotWithoutTheirPlugInsPlayOnWithoutThem) {
+    for (const char* places : {"null", R"({"$type": "AssignTarget_HarvesterFollower", "assignDatas": ["A", "B"]})"}) {
+        SCOPED_TRACE(places);
+        PlayWithoutPlugIns(places);
+    }
 }
 
 TEST(Construction, TheBigBombOpensTheWay) {

@@ -28,8 +28,8 @@ protected:
         harness.Step();
     }
 
-    Entity& Recruit(Vector3 position) {
-        Entity& minion = Spawn("Minion", position);
+    Entity& Recruit(Vector3 position, const std::string& kind = "Minion") {
+        Entity& minion = Spawn(kind, position);
         harness.Step(4);
         return minion;
     }
@@ -79,6 +79,23 @@ TEST_F(Digging, EmptyPlugInEntriesAreSkippedAndTheBlockStillBreaks) {
     EXPECT_EQ(completions, 1);
     harness.Step(2);
     EXPECT_TRUE(minion.Get<FollowerComponent>().currentLeader);
+}
+
+// The assignment looks at the first of those it is given alone, and every later one may lack its plug-in.
+TEST_F(Digging, AnAssigneeWithoutItsPlugInIsPassedOver) {
+    Entity& minion = Recruit({-2, 0, 0});
+    Entity& bare = Recruit({-2, 0, 1}, "BareMinion");
+    Entity& other = Recruit({-2, 0, -1});
+    ASSERT_EQ(FollowerCount(), 3);
+    Entity& block = Spawn("Block", {2, 0, 0});
+    const Assignees sent = hub->onForceAssign(
+        player->Get<AssignerComponent>(),
+        {&minion.Get<AssigneeComponent>(), &bare.Get<AssigneeComponent>(), &other.Get<AssigneeComponent>()},
+        block.Get<AssignTargetComponent>());
+    EXPECT_THAT(sent, testing::ElementsAre(&minion.Get<AssigneeComponent>(), &other.Get<AssigneeComponent>()));
+    ASSERT_TRUE(harness.StepUntil([&] { return Digs(minion) && Digs(other); }));
+    EXPECT_TRUE(bare.Get<FollowerComponent>().currentLeader);
+    EXPECT_FALSE(Digs(bare));
 }
 
 TEST_F(Digging, BetweenTwoBlocksThePlayerFacesTheOneBeingDug) {

@@ -38,7 +38,7 @@ struct MissionTest : testing::Test {
         counter->used = used;
         mission = MakeAsset<TutorialQuestDefinition>();
         mission->goalCount = goal;
-        mission->missionCountTypeAttribute.item = std::move(counter);
+        mission->missionCountTypeAttribute = SelectableReference<AMissionCountTypeAttribute>(std::move(counter));
         const auto record = std::make_shared<AMissionSaveData>();
         hub.onStartedMissionCount(mission, record);
         return record;
@@ -85,7 +85,7 @@ TEST_F(MissionTest, OfTwoWithOneNameTheOlderGetsTheProgress) {
     EXPECT_EQ(newer->progressCount, 0);
 }
 
-TEST_F(MissionTest, ARewardListHidesTheViewsItDoesNotNeed) {
+TEST_F(MissionTest, ARewardListShowsTheRewardsThatAreThereAndHidesTheOtherViews) {
     auto& list = GameObject::Create("List").AddComponent<RewardListView>();
     for (int i = 0; i < 2; ++i) {
         GameObject& object = GameObject::Create("Item");
@@ -94,10 +94,12 @@ TEST_F(MissionTest, ARewardListHidesTheViewsItDoesNotNeed) {
         view.getAmountText = object.AddComponent<Text>();
         list.rewardItemViews.emplace_back(view);
     }
-    TutorialQuestDefinition::Rewards rewards{.entries = std::vector<SelectableReference<ARewardItemAttribute>>(1)};
+    // Content may leave an entry empty: the views show the rewards that are there.
     auto coins = std::make_unique<Coins>();
     coins->getAmount = 1200;
-    rewards.entries[0].item = std::move(coins);
+    std::vector<SelectableReference<ARewardItemAttribute>> entries(2);
+    entries[1] = SelectableReference<ARewardItemAttribute>(std::move(coins));
+    const TutorialQuestDefinition::Rewards rewards(std::move(entries));
 
     list.SetRewardListView(rewards);
     EXPECT_EQ(list.rewardItemViews[0]->getAmountText->GetText(), "1200");

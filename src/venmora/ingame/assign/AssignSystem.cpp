@@ -2,6 +2,9 @@
 
 #include "venmora/ingame/common/RemoveMaterial.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Venmora::Ingame {
 
 namespace {
@@ -68,8 +71,12 @@ Assignees AssignSystem::OnForceAssign(AssignerComponent& assigner, const Assigne
     return {};
 }
 
-Assignees AssignSystem::OnAssign(AAssignSystemModule& module, AssignerComponent& assigner, const Assignees& assignees,
+// An assignee that the module does not take, such as one without its plug-in, is passed over.
+Assignees AssignSystem::OnAssign(AAssignSystemModule& module, AssignerComponent& assigner, const Assignees& given,
                                  AssignTargetComponent& target) {
+    Assignees assignees;
+    std::ranges::copy_if(given, std::back_inserter(assignees),
+                         [&](const AssigneeComponent* assignee) { return module.IsTarget(*assignee); });
     if (assignees.empty()) return {};
     AAssignTargetModule* slots = target.module.As<AAssignTargetModule>(); // without one, nobody is accepted
     const size_t wanted = slots ? std::min<size_t>(assignees.size(), slots->AssignDataCount()) : 0;
@@ -81,10 +88,10 @@ Assignees AssignSystem::OnAssign(AAssignSystemModule& module, AssignerComponent&
         slot->assignee = assignees[assignments.size()];
         assignments.push_back({slot->assignee, slot});
     }
-    Assignees accepted(assignees.begin(), assignees.begin() + assignments.size());
+    assignees.resize(assignments.size());
     StartBlink(target);
     module.CB_OnAssign(assigner, assignments, target);
-    return accepted;
+    return assignees;
 }
 
 } // namespace Venmora::Ingame

@@ -12,10 +12,13 @@ void RewardItemView::SetRewardItemView(const ARewardItemAttribute& attribute, in
 }
 
 void RewardListView::SetRewardListView(const TutorialQuestDefinition::Rewards& rewards) const {
-    for (size_t i = 0; i < rewardItemViews.size(); ++i) {
-        const ARewardItemAttribute* reward = i < rewards.entries.size() ? rewards.entries[i].item.get() : nullptr;
-        rewardItemViews[i]->gameObject->SetActive(reward != nullptr);
-        if (reward) rewardItemViews[i]->SetRewardItemView(*reward, reward->getAmount);
+    auto reward = rewards.begin();
+    for (const auto& view : rewardItemViews) {
+        const bool isShown = reward != rewards.end();
+        view->gameObject->SetActive(isShown);
+        if (!isShown) continue;
+        view->SetRewardItemView(*reward, reward->getAmount);
+        ++reward;
     }
 }
 
