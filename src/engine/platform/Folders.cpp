@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <system_error>
@@ -26,9 +27,14 @@ std::filesystem::path DataFolder(const std::string& name) {
 
 std::filesystem::path MakeDataFolder(const std::string& name) {
     const std::filesystem::path folder = DataFolder(name);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) Fail("Cannot make the data folder {}: {}", folder.string(), error.message());
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            Fail("Cannot make the data folder {}: {}", made.string(), std::generic_category().message(errno));
+    }
+    if (!std::filesystem::is_directory(folder))
+        Fail("Cannot make the data folder {}: a file is there", folder.string());
     return folder;
 }
 

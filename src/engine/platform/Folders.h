@@ -11,7 +11,8 @@ std::filesystem::path ProgramFolder();
 // The user's own folder for the program of that name, $XDG_DATA_HOME/<name> (~/.local/share/<name> by default),
 // whether it is there or not. Throws when neither variable is set.
 std::filesystem::path DataFolder(const std::string& name);
-// The same, made where it is missing. Throws when it cannot be.
+// The same, made where it is missing. Each folder that it makes, parents too, is for the owner alone (0700, less the
+// umask); one that is there already is left as it is. Throws when it cannot be made.
 std::filesystem::path MakeDataFolder(const std::string& name);
 
 // Keeps a folder for this process alone while it lives. The system lets go of it when the process ends, however it
