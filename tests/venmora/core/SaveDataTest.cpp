@@ -19,6 +19,25 @@ struct PriceRecord : ISaveData {
     REFLECT(PriceRecord, ISaveData, currency)
 };
 
+// Its reading has a fault of its own, whatever the file holds.
+struct Faulty {};
+
+struct FaultyRecord : ISaveData {
+    Faulty faulty;
+
+    REFLECT(FaultyRecord, ISaveData, faulty)
+};
+
+} // namespace Venmora
+
+template <>
+struct Engine::Serializer<Venmora::Faulty> : PlainSerializer<Venmora::Faulty> {
+    static void Read(Venmora::Faulty&, const Json&, Reader&) { (void)std::vector<int>().at(0); }
+    static void Write(const Venmora::Faulty&, JsonWriter& writer) { writer.Null(); }
+};
+
+namespace Venmora {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,6 +188,22 @@ TEST_F(SaveDataTest, ASaveThatBreaksOffKeepsTheRecordsReadWholeBeforeTheBreak) {
         EXPECT_EQ(ReadFile(kept), text);
         EXPECT_FALSE(fs::exists(path.string() + ".bad.1"));
         fs::remove(kept);
+    }
+}
+
+// A link in the way is no copy of the save, even one to the save itself.
+TEST_F(SaveDataTest, ALinkWhereTheFileWouldBeKeptIsPassedBy) {
+    const fs::path kept = path.string() + ".bad";
+    for (const std::string& text : {std::string("["), FileOf(PlayTimeRecord("40") + ",3")}) {
+        SCOPED_TRACE(text);
+        Quit();
+        ReplaceFile(path, text);
+        fs::create_symlink(path.filename(), kept);
+        Launch();
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        EXPECT_EQ(ReadFile(path.string() + ".bad.1"), text);
+        fs::remove(kept);
+        fs::remove(path.string() + ".bad.1");
     }
 }
 
@@ -323,6 +358,24 @@ TEST(SavedItems, AGamesRecordComesFirstAndNamesItemsByTheirId) {
     EXPECT_THAT(ReadFile(SaveData::FilePath()),
                 StartsWith(R"({"saveDatas":[{"recordType":"Venmora.PriceRecord","recordData":{"currency":"pearl"}})"));
     EXPECT_EQ(app.Saved<PriceRecord>().currency->address, "goods/Money#Pearl");
+}
+
+// A fault of the game is no fault of the file: the file stays, and is kept beside for when the game is mended.
+TEST(SaveFaults, AFaultOfTheCodeThatReadsCostsOnlyTheRecordInWhichItWasMet) {
+    ShellHarness app({.game = {.registerTypes = [](TypeRegistry& types) { types.Add<FaultyRecord>(); }}});
+    const std::string text = FileOf(
+        PlayTimeRecord("40") + R"(,{"recordType":"Venmora.FaultyRecord","recordData":{"faulty":0}},)" + ItemRecord);
+    const fs::path file = app.DataFolder() / SaveData::FILENAME;
+    app.Quit();
+    ReplaceFile(file, text);
+    app.Launch();
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre(AllOf(StartsWith("SaveData.dat: saveDatas[1]: the game could not read it: "),
+                                  HasSubstr("vector"))));
+    EXPECT_EQ(app.Saved<PlayTimeSaveData>().playTime, 40);
+    EXPECT_EQ(app.Saved<ItemSaveData>().currencies["token"], 120);
+    EXPECT_EQ(ReadFile(file), text);
+    EXPECT_EQ(ReadFile(file.string() + ".bad"), text);
 }
 
 TEST(PlayTime, ALongFrameIsCountedASecondAtATime) {

@@ -35,14 +35,17 @@ bool IsTaken(const std::vector<std::shared_ptr<ISaveData>>& records, const Json&
     return type && FindIn(records, *type->info);
 }
 
-// What a save file holds that can be used, and a line for each piece that had to be passed over.
+// What a save file holds that can be used, and a line for each piece that had to be passed over: for a fault of the
+// file, or for one of the game's own code that reads it.
 struct SaveContents {
     std::vector<std::shared_ptr<ISaveData>> records;
     std::vector<std::string> faults;
+    std::vector<std::string> gameFaults;
 };
 
 // Throws only when the text is no save at all: no object, or broken before its first record. Where it breaks later,
-// the records read whole before the break are kept. Of the records of one kind the first is read, and the others are
+// the records read whole before the break are kept; a fault of the game's own code costs the record in which it was
+// met, or, met between records, those after it. Of the records of one kind the first is read, and the others are
 // passed over unread; the list is read element by element, so a long one never stands whole in memory.
 SaveContents ParseRecords(std::string_view text) {
     using Records = Serializer<std::shared_ptr<ISaveData>>;
@@ -52,11 +55,17 @@ SaveContents ParseRecords(std::string_view text) {
     size_t duplicates = 0;
     const auto take = [&](std::string_view list, const Json& element) {
         if (list != "saveDatas") return;
+        const size_t at = index++;
         const Reader::Inside inList(reader, "saveDatas");
-        const Reader::Inside inElement(reader, index++);
+        const Reader::Inside inElement(reader, at);
         if (IsTaken(read.records, element)) return void(++duplicates);
         std::shared_ptr<ISaveData> record;
-        reader.Salvage([&] { Records::Read(record, element, reader); });
+        try {
+            reader.Salvage([&] { Records::Read(record, element, reader); });
+        } catch (const std::exception& fault) {
+            return read.gameFaults.push_back(
+                fmt::format("{}: saveDatas[{}]: the game could not read it: {}", SaveData::FILENAME, at, fault.what()));
+        }
         if (record) read.records.push_back(std::move(record));
     };
     std::string broken;
@@ -71,6 +80,11 @@ SaveContents ParseRecords(std::string_view text) {
         if (index == 0) throw;
         broken = fmt::format("{}: the text breaks off after {} {}: {}", SaveData::FILENAME, index,
                              index == 1 ? "record" : "records", error.what());
+    } catch (const Reader::Failure&) {
+        throw;
+    } catch (const std::exception& fault) {
+        read.gameFaults.push_back(fmt::format("{}: the game could not read it after {} {}: {}", SaveData::FILENAME,
+                                              index, index == 1 ? "record" : "records", fault.what()));
     }
     read.faults = reader.Faults();
     if (!broken.empty()) read.faults.push_back(broken);
@@ -80,12 +94,14 @@ SaveContents ParseRecords(std::string_view text) {
     return read;
 }
 
+// Whether both are ordinary files, and no links to one, with the same inode or the same bytes. A link counts as no
+// copy: what it names can be the file itself, or go away.
 bool IsSameFile(const fs::path& path, const fs::path& other) {
     std::error_code error;
-    if (fs::equivalent(path, other, error)) return true;
-    if (!fs::is_regular_file(path, error) || !fs::is_regular_file(other, error) ||
-        fs::file_size(path, error) != fs::file_size(other, error))
+    if (!fs::is_regular_file(fs::symlink_status(path, error)) || !fs::is_regular_file(fs::symlink_status(other, error)))
         return false;
+    if (fs::equivalent(path, other, error)) return true;
+    if (fs::file_size(path, error) != fs::file_size(other, error)) return false;
     try {
         return ReadFile(path) == ReadFile(other);
     } catch (const std::exception&) {
@@ -167,10 +183,10 @@ Task<> SaveData::Load() {
     try {
         SaveContents read = ParseRecords(co_await RunOnWorker([path] { return ReadFile(path); }));
         saveDatas = std::move(read.records);
-        if (!read.faults.empty()) {
-            Report(read.faults);
+        Report(read.faults);
+        for (const std::string& fault : read.gameFaults) Log::Error("{}", fault);
+        if (!read.faults.empty() || !read.gameFaults.empty())
             KeepAside(path, false, "Not all of the save file could be read");
-        }
     } catch (const std::exception& failure) {
         Log::FileError("The save file could not be read: {}", failure.what());
         KeepAside(path, true, "The save file could not be read");
