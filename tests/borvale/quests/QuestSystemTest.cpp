@@ -337,8 +337,13 @@ double CloseUpCover(bool isZoomedOut) {
     yard.harness.graphics = true;
     QuestGame game(yard, Quest("A", 1, None, R"({"$type": "BN_TQR_TalkPlayer", "text": "Hello"})"));
     if (isZoomedOut) {
+        const auto distance = [&] {
+            return glm::length(Camera::Main().transform->Position() - game.Player().transform->Position());
+        };
+        const float unzoomed = distance();
         game.Tap(*game.Main().canvases->zoomInOutCanvas->zoomInOutButton->gameObject);
         game.StepSeconds(1.5);
+        EXPECT_GT(distance(), unzoomed * 1.5f) << "the tap zoomed out";
     }
     game.Complete();
     EXPECT_TRUE(game.StepUntil(game.IsTalking));
