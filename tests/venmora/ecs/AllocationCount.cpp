@@ -5,8 +5,8 @@
 
 static thread_local size_t count = 0;
 
-#if __has_feature(address_sanitizer)
-// The sanitizer owns operator new, and calls this for every allocation.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+// A sanitizer owns operator new, and calls this for every allocation.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) {
     ++count;
 }
