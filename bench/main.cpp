@@ -1,6 +1,7 @@
 #include "bench/Digger.h"
 #include "bench/Loading.h"
 #include "bench/Samples.h"
+#include "bench/Sound.h"
 #include "borvale/hud/ZoomInOutCanvas.h"
 #include "engine/base/Waits.h"
 #include "engine/scene/Assets.h"
@@ -136,6 +137,13 @@ void MeasureLoading() {
     Report("first_frames_max_ms", loading.firstFramesMaxMs);
 }
 
+void MeasureSound() {
+    const SoundWaits waits = MeasureSoundWaits();
+    Report("play_wait_max_ms", waits.playMax);
+    Report("mix_held_max_ms", waits.mixGapMax);
+    Report("mix_gap_median_ms", waits.mixGapMedian);
+}
+
 struct Group {
     std::string_view name;
     void (*measure)();
@@ -144,7 +152,8 @@ struct Group {
 // Drawing comes first, so that the peak of memory is its own.
 constexpr std::array Groups{Group{"drawn", MeasureDrawnFrames},    Group{"sim", MeasureSimulation},
                             Group{"full_stage", MeasureFullStage}, Group{"camera", MeasureCameraMoves},
-                            Group{"save", MeasureSaving},          Group{"load", MeasureLoading}};
+                            Group{"save", MeasureSaving},          Group{"load", MeasureLoading},
+                            Group{"sound", MeasureSound}};
 
 void Measure(const std::vector<std::string_view>& names) {
     for (const std::string_view name : names)
