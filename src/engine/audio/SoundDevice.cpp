@@ -1,5 +1,6 @@
 #include "engine/audio/SoundDevice.h"
 
+#include "engine/audio/Samples.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -8,25 +9,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <future>
-
 namespace Engine {
-
-struct Samples {
-    // On the thread that takes it out of the queue.
-    void DecodeNow() {
-        chunk.reset(Mix_LoadWAV(path.c_str()));
-        if (!chunk) error = Mix_GetError(); // SDL keeps the error of each thread apart
-        decoding.set_value();
-    }
-
-    std::filesystem::path path;
-    std::promise<void> decoding;
-    std::future<void> decoded = decoding.get_future(); // until it is first played
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
-    std::string error; // why there is no chunk
-};
-
 namespace {
 
 constexpr int SampleRate = 44100;
