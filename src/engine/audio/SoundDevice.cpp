@@ -55,7 +55,6 @@ SoundDevice::~SoundDevice() {
     if (!isOpen) return;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -75,8 +74,7 @@ void SoundDevice::Open() {
 }
 
 std::shared_ptr<Samples> SoundDevice::Decode(const std::filesystem::path& path) {
-    auto samples = std::make_shared<Samples>();
-    samples->path = path;
+    auto samples = std::make_shared<Samples>(path);
     {
         const std::scoped_lock lock(decodingLock);
         toDecode.push_back(samples);
@@ -106,6 +104,7 @@ Voice SoundDevice::Play(Samples& samples, float volume, bool loop) {
         if (TakeOutOfTurn(samples)) samples.DecodeNow();
         samples.decoded.wait();
         samples.decoded = {};
+        samples.HandOver();
         if (!samples.chunk) Log::Error("{}: {}", samples.path.string(), samples.error);
     }
     if (!samples.chunk) return voice;

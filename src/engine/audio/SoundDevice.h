@@ -30,8 +30,9 @@ public:
     void Open();
 
     // Decoded on a thread of the device's own, one clip after another, so that loading need not wait for every sound
-    // of the game. Playing waits for that clip alone: one still in the queue is decoded at once, by the caller. What
-    // cannot be decoded is told once, when it is first played.
+    // of the game, and without holding the mixer, so that neither the mix nor playing waits for it. Playing waits for
+    // that clip alone: one still in the queue is decoded at once, by the caller. What cannot be decoded is told once,
+    // when it is first played.
     std::shared_ptr<Samples> Decode(const std::filesystem::path& path);
     // While every channel is busy, the sound is left out.
     Voice Play(Samples& samples, float volume, bool loop);
