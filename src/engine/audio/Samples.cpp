@@ -7,6 +7,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <limits>
+#include <mutex>
 #include <span>
 
 namespace Engine {
@@ -17,8 +18,14 @@ constexpr int FramesARead = 4096;
 // Into the mixer's format, resampled and with the channels mixed up or down as the mixer's own loader would.
 std::vector<Uint8> Convert(const SDL_AudioSpec& from, std::span<const Uint8> sound, const SDL_AudioSpec& to) {
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, from.format, from.channels, from.freq, to.format, to.channels, to.freq) < 0)
-        Fail("cannot be converted: {}", SDL_GetError());
+    {
+        // SDL fills its table of resampling filters on first use, and is not said to be safe for two threads there: a
+        // clip played before its turn is decoded beside the device's thread.
+        static std::mutex building;
+        const std::scoped_lock lock(building);
+        if (SDL_BuildAudioCVT(&conversion, from.format, from.channels, from.freq, to.format, to.channels, to.freq) < 0)
+            Fail("cannot be converted: {}", SDL_GetError());
+    }
     if (!conversion.needed) return {sound.begin(), sound.end()};
     if (sound.size() > static_cast<size_t>(std::numeric_limits<int>::max() / conversion.len_mult))
         Fail("too long to play");
