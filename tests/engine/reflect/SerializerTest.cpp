@@ -1,4 +1,5 @@
 #include "engine/reflect/Register.h"
+#include "support/Faulty.h"
 #include "support/Harness.h"
 
 namespace Engine {
@@ -28,9 +29,6 @@ struct Record {
     REFLECT(Record, (), ticks, count, text, size, position, shapes)
 };
 
-// Its reading has a fault of its own, whatever the text.
-struct Faulty {};
-
 struct Holder {
     int count = 0;
     Faulty faulty;
@@ -38,11 +36,6 @@ struct Holder {
 };
 
 } // namespace Sample
-
-template <>
-struct Serializer<Sample::Faulty> : PlainSerializer<Sample::Faulty> {
-    static void Read(Sample::Faulty&, const Json&, Reader&) { (void)std::vector<int>().at(0); }
-};
 
 namespace {
 

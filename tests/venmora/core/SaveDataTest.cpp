@@ -1,6 +1,7 @@
 #include "engine/base/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Register.h"
+#include "support/Faulty.h"
 #include "support/ShellHarness.h"
 #include "venmora/core/records/LoginInfoRecord.h"
 #include "venmora/core/records/PlayTimeRecord.h"
@@ -19,24 +20,11 @@ struct PriceRecord : ISaveData {
     REFLECT(PriceRecord, ISaveData, currency)
 };
 
-// Its reading has a fault of its own, whatever the file holds.
-struct Faulty {};
-
 struct FaultyRecord : ISaveData {
-    Faulty faulty;
+    Engine::Faulty faulty;
 
     REFLECT(FaultyRecord, ISaveData, faulty)
 };
-
-} // namespace Venmora
-
-template <>
-struct Engine::Serializer<Venmora::Faulty> : PlainSerializer<Venmora::Faulty> {
-    static void Read(Venmora::Faulty&, const Json&, Reader&) { (void)std::vector<int>().at(0); }
-    static void Write(const Venmora::Faulty&, JsonWriter& writer) { writer.Null(); }
-};
-
-namespace Venmora {
 
 namespace {
 
